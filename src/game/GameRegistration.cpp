@@ -1,0 +1,3 @@
+#include "game/GameRegistration.h"
+
+void RegisterGameComponents() {}

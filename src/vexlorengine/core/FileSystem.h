@@ -1,0 +1,33 @@
+#pragma once
+/*
+ * FileSystem: the one place where the engine turns the paths kept in its
+ * data files into paths this platform can open, and where every file the
+ * engine writes is written.
+ *
+ * Data files keep paths with '\' separators (that is their stored form);
+ * NativePath turns them into '/' paths before any open. Writes go to a
+ * temporary file that is renamed over the target, so a crash mid-save never
+ * leaves a half-written file. Paths that come from data files or the editor
+ * and are written to must pass IsSafeAssetPath first.
+ */
+#include <fstream>
+#include <string>
+
+class FileSystem {
+public:
+    // '\' becomes '/'; nothing else changes (names keep their case).
+    static std::string NativePath(const std::string& path);
+
+    static bool Exists(const std::string& path);
+    static bool OpenRead(std::ifstream& stream, const std::string& path,
+                         std::ios::openmode mode = std::ios::in);
+    static bool ReadAll(const std::string& path, std::string& out);
+
+    // Writes content to path + ".tmp" and renames it over path.
+    // Returns false (and leaves path untouched) when any step fails.
+    static bool WriteAtomic(const std::string& path, const std::string& content);
+
+    // True for a relative path below "assets/" that never climbs with "..".
+    // Either separator is accepted.
+    static bool IsSafeAssetPath(const std::string& path);
+};
