@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "game/GameRegistration.h"
+#include "vexlorengine/core/Application.h"
+
+int main(int, char**) { return Application::RunMain(RegisterGameComponents); }

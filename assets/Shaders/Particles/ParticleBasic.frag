@@ -1,0 +1,8 @@
+#version 430 core
+uniform vec4 color;
+
+out vec4 FragColor;
+
+void main() {
+    FragColor = color;
+}

@@ -1,0 +1,190 @@
+#include "vexlorengine/core/Application.h"
+
+#include "vexlorengine/core/DebugLog.h"
+#include "vexlorengine/core/EngineHooks.h"
+#include "vexlorengine/core/FrameRateController.h"
+#include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/core/InputManager.h"
+#include "vexlorengine/core/Random.h"
+#include "vexlorengine/core/SingleInstanceLock.h"
+#include "vexlorengine/core/WindowSettings.h"
+
+#include <SDL2/SDL.h>
+#include <ctime>
+#include <iostream>
+
+namespace {
+SDL_GLContext gContext = nullptr;
+std::function<void()> gRegisterGameComponents;
+
+void SetMouseGrab(bool grab) {
+    SDL_Window* window = WindowSettings::Instance()->mWindow;
+    if (window != nullptr) SDL_SetWindowGrab(window, grab ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(grab ? 0 : 1);
+    InputManager::Instance()->mLockMouse = grab;
+}
+
+void SetGLAttributes(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// Software GL (llvmpipe) offers at most 4 samples and refuses a window that
+// asks for 8, so fall back step by step and say what was granted.
+SDL_Window* CreateWindowWithMultisampling(int width, int height) {
+    const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL;
+    for (int samples : {8, 4, 2, 0}) {
+        SetGLAttributes(samples);
+        SDL_Window* window =
+            SDL_CreateWindow("Rovlet!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window != nullptr) {
+            if (samples != 8) std::cout << "Window created with " << samples << "x multisampling" << std::endl;
+            return window;
+        }
+        std::cout << "Warning: a window with " << samples << " samples was refused: " << SDL_GetError() << std::endl;
+    }
+    return nullptr;
+}
+
+void ApplyWindowMode() {
+    WindowSettings* window = WindowSettings::Instance();
+    if (window->mFullScreen) {
+        SDL_SetWindowFullscreen(window->mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window->mWindow, 0);
+    SDL_SetWindowSize(window->mWindow, window->mWidth, window->mHeight);
+    SDL_SetWindowPosition(window->mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+} // namespace
+
+int Application::RunMain(const std::function<void()>& registerGameComponents) {
+    SingleInstanceLock lock("rovlet_mutex");
+    if (!lock.Acquire()) return kAlreadyRunning;
+
+    gRegisterGameComponents = registerGameComponents;
+    if (!InitEngine()) {
+        SDL_Quit();
+        return kStartupFailed;
+    }
+
+    FrameRateController* frc = FrameRateController::Instance();
+    frc->mFrameTime = FrameRateController::kTargetFrameMs;
+    SDL_GL_SetSwapInterval(frc->mFrameRateLimited ? 1 : 0);
+    Random::Seed(static_cast<unsigned>(time(nullptr)));
+
+    EngineHooks::Call(EngineHooks::Get().loadLevel);
+    RunFrameLoop();
+    EngineHooks::Call(EngineHooks::Get().unloadLevel);
+    ShutdownEngine();
+    lock.Release();
+    return 0;
+}
+
+bool Application::InitEngine() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER) != 0) {
+        // No haptic or joystick support must not stop a game that can be played with the keyboard.
+        std::cout << "Warning: SDL could not start every subsystem (" << SDL_GetError()
+                  << "); trying video alone" << std::endl;
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            std::cout << "ERROR: SDL could not start: " << SDL_GetError() << std::endl;
+            return false;
+        }
+    }
+    if (gRegisterGameComponents) gRegisterGameComponents();
+
+    WindowSettings* window = WindowSettings::Instance();
+    window->mWindow = CreateWindowWithMultisampling(window->mWidth, window->mHeight);
+    if (window->mWindow == nullptr) {
+        std::cout << "ERROR: the window \"Rovlet!\" could not be created: " << SDL_GetError() << std::endl;
+        return false;
+    }
+    window->mFullScreen = true;
+
+    InstallHooks();
+    GlobalSettings* settings = GlobalSettings::Instance();
+    settings->LoadSettings();
+    settings->mNextLevel = settings->mStartLevel;
+    settings->mCurrentLevel = settings->mStartLevel;
+    settings->mPreviousLevel = FilePath();
+    settings->mRunning = true;
+    SetMouseGrab(settings->mEngineMode == EngineMode::Play);
+
+    gContext = SDL_GL_CreateContext(window->mWindow);
+    if (gContext == nullptr) {
+        std::cout << "ERROR: no OpenGL 4.3 core context: " << SDL_GetError() << std::endl;
+        return false;
+    }
+
+    FrameRateController* frc = FrameRateController::Instance();
+    frc->mTime = 0.0;
+    frc->mFrameTime = FrameRateController::kTargetFrameMs;
+    SDL_GL_SetSwapInterval(frc->mFrameRateLimited ? 1 : 0);
+
+    InputManager::Instance()->mController = SDL_GameControllerOpen(0);
+    DebugLog::Instance();
+    Random::Seed(static_cast<unsigned>(time(nullptr)));
+    ApplyWindowMode();
+    return true;
+}
+
+void Application::InstallHooks() {
+    EngineHooks& hooks = EngineHooks::Get();
+    hooks.grabMouse = SetMouseGrab;
+}
+
+void Application::RunFrameLoop() {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    FrameRateController* frc = FrameRateController::Instance();
+    while (settings->mRunning) {
+        frc->mFrameStart = SDL_GetTicks();
+        InputManager::Instance()->Update();
+        if (settings->mFocused) {
+            UpdateFrame();
+            if (settings->mEngineMode != EngineMode::Play || settings->mEditorOverlay) {
+                EngineHooks::Call(EngineHooks::Get().renderEditorGui);
+            }
+        }
+        const Uint32 delay = frc->MeasureFrame(SDL_GetTicks());
+        if (delay > 0) {
+            SDL_Delay(delay);
+            frc->AddDelay(delay);
+        }
+        SDL_GL_SwapWindow(WindowSettings::Instance()->mWindow);
+    }
+}
+
+void Application::UpdateFrame() {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    InputManager* input = InputManager::Instance();
+    if ((input->GetKey(SDLK_LCTRL) == Held || input->GetKey(SDLK_RCTRL) == Held) && input->GetKey(SDLK_k) == Pressed) {
+        settings->mCollectedKeys = 15;
+    }
+    if (settings->mEngineMode != EngineMode::Play || settings->mEditorOverlay) {
+        EngineHooks::Call(EngineHooks::Get().beginEditorFrame);
+        EngineHooks::Call(EngineHooks::Get().updateEditor);
+    }
+    settings->Update();
+    FrameRateController* frc = FrameRateController::Instance();
+    frc->mTime += frc->mDt;
+}
+
+void Application::ShutdownEngine() {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    settings->SaveSettings();
+    settings->mLevels.clear();
+
+    // GL objects and the GUI go before the context, and the context before
+    // the window that holds it.
+    if (gContext != nullptr) SDL_GL_DeleteContext(gContext);
+    gContext = nullptr;
+    SDL_DestroyWindow(WindowSettings::Instance()->mWindow);
+    WindowSettings::Instance()->mWindow = nullptr;
+
+    DebugLog::Instance()->Close();
+    SDL_Quit();
+}

@@ -1,0 +1,44 @@
+#pragma once
+/*
+ * EngineHooks: the calls the settings' hot keys and level changes make into
+ * the level life, the renderer, physics, audio and the editor. The
+ * application installs them at start-up; an empty hook does nothing, which
+ * is what the settings' own tests rely on.
+ */
+#include <functional>
+#include <json/json.h>
+
+struct EngineHooks {
+    static EngineHooks& Get();
+
+    std::function<void()> loadLevel;
+    std::function<void()> unloadLevel;
+    std::function<void()> saveLevel;
+    std::function<void()> awakeAll;
+
+    std::function<void()> setupEditorCamera;
+    std::function<void()> setupGameCameras;
+    std::function<void()> playLevelMusicIfStarting;
+
+    std::function<void()> beginEditorFrame;
+    std::function<void()> updateEditor;
+    std::function<void()> renderEditorGui;
+    std::function<void()> endEditorFrame;
+    std::function<void()> destroyEditor;
+
+    std::function<void()> resetPhysicsClock;
+    std::function<void(bool)> setPhysicsEnabled;
+
+    std::function<void(bool)> grabMouse;
+
+    // The six volume and mute values of the "Audio Settings" block.
+    std::function<void(const Json::Value&)> readAudioSettings;
+    std::function<void(Json::Value&)> writeAudioSettings;
+
+    static void Call(const std::function<void()>& hook) {
+        if (hook) hook();
+    }
+    static void Call(const std::function<void(bool)>& hook, bool value) {
+        if (hook) hook(value);
+    }
+};

@@ -1,0 +1,65 @@
+#pragma once
+/*
+ * GlobalSettings: what outlives a level. The engine mode, the level list
+ * with the current, next, start and previous levels, the collected keys,
+ * the focus, running and overlay flags, and the blocks of
+ * "assets/Levels/Levels.json", read at start-up and written at shutdown.
+ * Level changes are requested here and carried out at the end of the
+ * frame's settings update.
+ */
+#include "vexlorengine/core/EngineMode.h"
+#include "vexlorengine/core/FilePath.h"
+#include "vexlorengine/core/LevelEntry.h"
+
+#include <json/json.h>
+#include <map>
+#include <memory>
+#include <string>
+
+class GlobalSettings {
+public:
+    static GlobalSettings* Instance();
+
+    void LoadSettings();
+    void SaveSettings();
+
+    LevelEntry* GetCurrentLevel();
+    std::string GetCurrentAssetsPath();
+    void ChangeLevel(const std::string& name);
+    void RestartLevel();
+    void AddLevel(const std::string& levelFile, const std::string& assetsFile);
+    void Update();
+    void EnterPlayMode();
+
+    bool mStartEditor = true;
+    Json::Value mEditorCam;
+    Json::Value mAudioSettings;
+    Json::Value mResolutionSettings;
+    Json::Value mFrameRateSettings;
+    int mCollectedKeys = 0;
+    bool mFocused = true;
+    bool mChangeLevel = false;
+    bool mEditorOverlay = false;
+    FilePath mCurrentLevel;
+    FilePath mNextLevel;
+    FilePath mStartLevel;
+    FilePath mPreviousLevel;
+    bool mRunning = false;
+    EngineMode mEngineMode = EngineMode::Edit;
+    std::map<std::string, std::unique_ptr<LevelEntry>> mLevels;
+    std::string mSettingsPath = "assets/Levels/Levels.json";
+
+    // The name and description typed in the editor's new-level window.
+    std::string mNewLevelName = "Name";
+    std::string mNewLevelDescription = "Description";
+
+    // False when the settings file was missing, unreadable or malformed: the
+    // user's file is then not overwritten at shutdown.
+    bool mSettingsFileUsable = false;
+
+private:
+    void ChooseStartLevel();
+    void UpdateHotKeys();
+    void ToggleEditorOverlay();
+    void CarryOutLevelChange();
+};

@@ -1,0 +1,27 @@
+#include "vexlorengine/core/LevelEntry.h"
+
+bool LevelEntry::FromJson(const Json::Value& levels) {
+    const Json::Value& entry = levels[mName];
+    if (!entry.isObject()) return false;
+    const Json::Value& level = entry["mFilenameLevel"];
+    const Json::Value& assets = entry["mFilenameAssets"];
+    const Json::Value& description = entry["mDescription"];
+    const Json::Value& passed = entry["mPassedLevel"];
+    if (!(level.isString() || level.isNull()) || !(assets.isString() || assets.isNull()) ||
+        !(description.isString() || description.isNull()) || !(passed.isBool() || passed.isNull())) {
+        return false;
+    }
+    mLevelFile.Set(level.asString());
+    mAssetsFile.Set(assets.asString());
+    mDescription = description.asString();
+    mPassedLevel = passed.asBool();
+    return true;
+}
+
+void LevelEntry::ToJson(Json::Value& levels) const {
+    Json::Value& entry = levels[mName];
+    entry["mFilenameLevel"] = mLevelFile.mPath;
+    entry["mFilenameAssets"] = mAssetsFile.mPath;
+    entry["mDescription"] = mDescription;
+    entry["mPassedLevel"] = mPassedLevel;
+}

@@ -1,0 +1,159 @@
+#pragma once
+/*
+ * GameObject: one node of the level's object tree. It has a name, an id,
+ * tags, a transform, an ordered child list and at most one component per
+ * component class, kept in the fixed class order (TypeDescriptor.h).
+ *
+ * Objects are made by ObjectManager::CreateObject (the root by the level
+ * load) and destroyed only by the manager's refresh pass, the level unload,
+ * DestroyChildren or the archetype refresh; game code marks an object dead
+ * with mAlive = false. An object owns its components; the tree's deletion
+ * rules own the objects, and destroying an object destroys its subtree.
+ *
+ * Component access:
+ *   GetComponent<T>         the component of exactly class T
+ *   GetDerivedComponent<T>  the first (in map order) whose direct parent is T
+ *   AddComponent<T>         the present T, or a new one, owned and initialised
+ *   RemoveComponent<T>      destroys the T, if any
+ *   GetComponentByName      by plain class name ("Camera")
+ */
+#include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/TagList.h"
+#include "vexlorengine/ecs/Transform.h"
+#include "vexlorengine/ecs/TypeDescriptor.h"
+
+#include <cstdint>
+#include <json/json.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Collider;
+class ObjectPool;
+
+class GameObject {
+    VEXLOR_TYPE(GameObject, nullptr)
+
+public:
+    using ComponentMap = std::map<const TypeDescriptor*, std::unique_ptr<Component>, TypeDescriptorOrder>;
+
+    explicit GameObject(const std::string& name);
+    virtual ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // Hierarchy. SetParent is called on the new parent; the child keeps its
+    // world placement. Moving an object under itself or a descendant is
+    // refused with a message.
+    bool SetParent(GameObject* child);
+    GameObject* FindChildByName(const std::string& name) const;
+    GameObject* FindChildById(uint32_t id) const;
+    bool IsDescendantOf(const GameObject* ancestor) const;
+    void DestroyChildren();
+
+    // Activation. Recursive forms skip children tagged "NoActivate".
+    void Activate();
+    void Deactivate();
+    void ActivateRecursive();
+    void DeactivateRecursive();
+    void SetVisibleRecursive(bool visible);
+
+    // Component passes of this object only (not its children).
+    void Awake();
+    void BroadcastCollisionEnter(Collider* other);
+    void BroadcastCollisionStay(Collider* other);
+    void BroadcastCollisionExit(Collider* other);
+
+    // Level form of the object and of its component section.
+    void ToJson(Json::Value& value);
+    void FromJson(Json::Value& value);
+    void LoadComponents(Json::Value& components);
+    void SaveComponents(Json::Value& components);
+    // Archetype form (no "mId", no "mArchetype", "DontSerialize" kept).
+    void ToArchetypeJson(Json::Value& value);
+    void RefreshFromArchetype(Json::Value& value);
+
+    // A copy of this object and its subtree with fresh ids, under parent
+    // (or under this object's parent). Components are initialised, not woken.
+    GameObject* Clone(GameObject* parent = nullptr);
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetDerivedComponent() const;
+    template <class T> T* AddComponent();
+    template <class T> void RemoveComponent();
+    Component* GetComponentByName(const std::string& name) const;
+    // First component whose class's direct parent has the descriptor name.
+    Component* GetDerivedComponentByParentName(const std::string& parentName) const;
+
+    // Puts component into the map under its GetStaticType and makes this
+    // object its owner. A class already present keeps its component; the
+    // new one is then destroyed and null is returned.
+    Component* InsertComponent(std::unique_ptr<Component> component);
+    // Destroys every component (map order) and empties the map.
+    void DestroyComponents();
+    void InitializeComponents();
+
+    // Calls visit on every component in map order. Safe when a component
+    // adds or removes components of this object from inside the call.
+    template <class Visit> void ForEachComponent(Visit visit);
+
+    uint32_t mId = 0;
+    std::string mName;
+    TagList mTag;
+    bool mAlive = true;
+    GameObject* mParent = nullptr;
+    std::vector<GameObject*> mChildList;
+    std::string mArchetype;
+    ComponentMap mComponentMap;
+    Transform mTransform;
+    bool mActive = true;
+    // The pool that holds the object, told when the object is destroyed.
+    ObjectPool* mPool = nullptr;
+
+private:
+    void ReadChildren(Json::Value& children);
+    void JoinArchetype();
+    void LeaveArchetype();
+    void ApplyIdRule();
+};
+
+template <class Visit>
+void GameObject::ForEachComponent(Visit visit) {
+    auto entry = mComponentMap.begin();
+    while (entry != mComponentMap.end()) {
+        const TypeDescriptor* key = entry->first;
+        visit(entry->second.get());
+        entry = mComponentMap.upper_bound(key);
+    }
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    auto found = mComponentMap.find(T::StaticDescriptor());
+    return found == mComponentMap.end() ? nullptr : static_cast<T*>(found->second.get());
+}
+
+template <class T>
+T* GameObject::GetDerivedComponent() const {
+    return static_cast<T*>(GetDerivedComponentByParentName(T::StaticDescriptor()->mName));
+}
+
+template <class T>
+T* GameObject::AddComponent() {
+    if (T* present = GetComponent<T>()) return present;
+    T* component = new T();
+    InsertComponent(std::unique_ptr<Component>(component));
+    component->Initialize();
+    return component;
+}
+
+template <class T>
+void GameObject::RemoveComponent() {
+    auto found = mComponentMap.find(T::StaticDescriptor());
+    if (found == mComponentMap.end()) return;
+    // Taken out of the map first so the component's destructor never finds
+    // itself through its object.
+    std::unique_ptr<Component> doomed = std::move(found->second);
+    mComponentMap.erase(found);
+}

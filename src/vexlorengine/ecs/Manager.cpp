@@ -1,0 +1,204 @@
+#include "vexlorengine/ecs/Manager.h"
+
+#include "vexlorengine/ecs/GameObject.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+const char* const kRootName = "RootOfWorld";
+
+GameObject* FindInTree(const GameObject* start, const std::string& name) {
+    for (GameObject* child : start->mChildList) {
+        if (child->mName == name) return child;
+        if (GameObject* found = FindInTree(child, name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* FindInTree(const GameObject* start, uint32_t id) {
+    for (GameObject* child : start->mChildList) {
+        if (child->mId == id) return child;
+        if (GameObject* found = FindInTree(child, id)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ObjectManager* ObjectManager::Instance() {
+    // Never destroyed: objects may still unregister during static destruction.
+    static ObjectManager* instance = new ObjectManager();
+    return instance;
+}
+
+GameObject* ObjectManager::CreateRoot() {
+    if (mRoot) DestroyRoot();
+    mRoot = new GameObject(kRootName);
+    mRoot->mId = 0;
+    mRoot->mTransform.mOwner = mRoot;
+    mRoot->mTag.mOwner = mRoot;
+    mRoot->mTransform.Update();
+    return mRoot;
+}
+
+void ObjectManager::DestroyRoot() {
+    if (!mRoot) return;
+    GameObject* root = mRoot;
+    root->DestroyChildren();
+    mRoot = nullptr;
+    delete root;
+    mTagIndex.clear();
+}
+
+GameObject* ObjectManager::CreateObject(const std::string& name, GameObject* parent) {
+    if (!parent) parent = mRoot;
+    if (!parent) {
+        std::cout << "ERROR: in file Manager in function CreateObject: mRoot == nullptr!!" << std::endl;
+        return nullptr;
+    }
+    GameObject* object = new GameObject(name);
+    object->mId = TakeId();
+    object->mParent = parent;
+    parent->mChildList.push_back(object);
+    object->mTransform.mParent = parent->mParent ? &parent->mTransform : nullptr;
+    object->mTransform.mOwner = object;
+    object->mTransform.Update();
+    return object;
+}
+
+GameObject* ObjectManager::FindByName(const std::string& name, GameObject* start) const {
+    if (!mRoot) return nullptr;
+    return FindInTree(start ? start : mRoot, name);
+}
+
+GameObject* ObjectManager::FindById(uint32_t id) const {
+    if (!mRoot) return nullptr;
+    if (id == 0) return mRoot;
+    return FindInTree(mRoot, id);
+}
+
+const std::vector<GameObject*>& ObjectManager::FindByTag(const std::string& tag) const {
+    static const std::vector<GameObject*> kNone;
+    auto found = mTagIndex.find(tag);
+    return found == mTagIndex.end() ? kNone : found->second;
+}
+
+void ObjectManager::AddToTag(GameObject* object, const std::string& tag) { mTagIndex[tag].push_back(object); }
+
+void ObjectManager::RemoveFromTag(GameObject* object, const std::string& tag) {
+    auto found = mTagIndex.find(tag);
+    if (found == mTagIndex.end()) return;
+    std::vector<GameObject*>& list = found->second;
+    auto entry = std::find(list.begin(), list.end(), object);
+    if (entry != list.end()) list.erase(entry);
+}
+
+Archetype* ObjectManager::FindArchetype(const std::string& name) const {
+    auto found = mArchetypes.find(name);
+    return found == mArchetypes.end() ? nullptr : found->second;
+}
+
+void ObjectManager::ReserveId(uint32_t id) {
+    if (id >= mIdCounter) mIdCounter = id + 1;
+}
+
+void ObjectManager::Update() {
+    if (!mRoot) {
+        std::cout << "ERROR: in file Manager in function Update: mRoot == nullptr!!" << std::endl;
+        return;
+    }
+    UpdateTree(mRoot);
+}
+
+void ObjectManager::PausedUpdate() {
+    if (!mRoot) {
+        std::cout << "ERROR: in file Manager in function Update: mRoot == nullptr!!" << std::endl;
+        return;
+    }
+    PausedUpdateTree(mRoot);
+}
+
+void ObjectManager::EditorUpdate() {
+    if (!mRoot) {
+        std::cout << "ERROR: in file Manager in function EditorUpdate: mRoot == nullptr!!" << std::endl;
+        return;
+    }
+    EditorUpdateTree(mRoot);
+}
+
+void ObjectManager::AwakeAll() {
+    if (!mRoot) {
+        std::cout << "ERROR: in file Manager in function Update: mRoot == nullptr!!" << std::endl;
+        return;
+    }
+    AwakeTree(mRoot);
+}
+
+void ObjectManager::Refresh() {
+    if (!mRoot) {
+        std::cout << "ERROR: in file Manager in function Refresh: mRoot == nullptr!!" << std::endl;
+        return;
+    }
+    RefreshTree(mRoot);
+}
+
+// The walks index the child lists instead of iterating them: objects
+// appended while a pass runs are visited in that pass, and an index stays
+// valid when a list grows.
+
+void ObjectManager::UpdateTree(GameObject* object) {
+    for (std::size_t i = 0; i < object->mChildList.size(); ++i) {
+        GameObject* child = object->mChildList[i];
+        UpdateTree(child);
+        if (!child->mActive) continue;
+        child->ForEachComponent([](Component* component) {
+            if (component->mEnabled) component->Update();
+        });
+    }
+}
+
+void ObjectManager::PausedUpdateTree(GameObject* object) {
+    for (std::size_t i = 0; i < object->mChildList.size(); ++i) {
+        GameObject* child = object->mChildList[i];
+        PausedUpdateTree(child);
+        child->ForEachComponent([](Component* component) {
+            if (component->mEnabled) component->PausedUpdate();
+        });
+    }
+}
+
+void ObjectManager::EditorUpdateTree(GameObject* object) {
+    for (std::size_t i = 0; i < object->mChildList.size(); ++i) {
+        GameObject* child = object->mChildList[i];
+        EditorUpdateTree(child);
+        child->ForEachComponent([](Component* component) {
+            if (component->mEnabled) component->EditorUpdate();
+        });
+    }
+}
+
+void ObjectManager::AwakeTree(GameObject* object) {
+    for (std::size_t i = 0; i < object->mChildList.size(); ++i) {
+        GameObject* child = object->mChildList[i];
+        AwakeTree(child);
+        child->Awake();
+    }
+}
+
+void ObjectManager::RefreshTree(GameObject* object) {
+    std::size_t i = 0;
+    while (i < object->mChildList.size()) {
+        GameObject* child = object->mChildList[i];
+        if (child->mAlive) {
+            RefreshTree(child);
+            ++i;
+            continue;
+        }
+        // The destructor takes the child out of this list, so the next child
+        // moves into slot i.
+        child->DestroyChildren();
+        delete child;
+    }
+}

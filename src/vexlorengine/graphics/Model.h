@@ -1,0 +1,38 @@
+#pragma once
+/*
+ * Model: a resource of kind Models, imported with Assimp (triangulated,
+ * identical vertices joined, texture coordinates flipped) into a list of
+ * meshes. Load registers it with the graphics manager under its file stem.
+ */
+#include "vexlorengine/core/Resource.h"
+#include "vexlorengine/graphics/Mesh.h"
+
+#include <GL/glew.h>
+
+#include <string>
+#include <vector>
+
+struct aiMaterial;
+struct aiMesh;
+struct aiNode;
+struct aiScene;
+
+class Model : public Resource {
+public:
+    explicit Model(const std::string& path);
+
+    bool Unload() override;
+    bool Load() override;
+
+    // With a program, each mesh binds its own material first; with 0 no
+    // material uniform is touched.
+    void Draw(GLuint program = 0) const;
+
+    std::vector<Mesh> mMeshes;
+
+private:
+    void ProcessNode(const aiNode* node, const aiScene* scene);
+    void ProcessMesh(const aiMesh* source, const aiScene* scene);
+    void LoadMaterial(Mesh& mesh, const aiMaterial* material) const;
+    void LoadMaterialTextures(Mesh& mesh, const aiMaterial* material, int type) const;
+};

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Shared steps of the end-to-end tests: each test runs the real program under
+# the suite's X server, in a temporary copy of assets/, so the checkout is
+# never written to.
+set -u
+
+ROVLET_BIN="${ROVLET_BIN:?ROVLET_BIN must name the rovlet executable}"
+SOURCE_ASSETS="${SOURCE_ASSETS:?SOURCE_ASSETS must name the assets folder}"
+SKIP=77
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "SKIP: no DISPLAY (run the suite through scripts/run-tests.sh for an X server)"
+  exit $SKIP
+fi
+
+WORK=$(mktemp -d /tmp/rovlet-e2e-XXXXXX)
+cp -r "$SOURCE_ASSETS" "$WORK/assets"
+# A lock of this test's own, so tests running side by side don't see each other.
+export XDG_RUNTIME_DIR="$WORK"
+export ALSOFT_DRIVERS=null
+GAME_PID=""
+
+cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$WORK/game.log" ]; then echo "--- game output ---"; tail -n 40 "$WORK/game.log"; fi
+  exit 1
+}
+
+# Starts the game in $WORK; its output goes to $WORK/game.log.
+start_game() {
+  (cd "$WORK" && exec "$ROVLET_BIN" >"$WORK/game.log" 2>&1) &
+  GAME_PID=$!
+}
+
+# Waits until the window titled "Rovlet!" of the running game exists.
+wait_for_window() {
+  local tries=0
+  WINDOW=""
+  while [ $tries -lt 200 ]; do
+    WINDOW=$(xdotool search --pid "$GAME_PID" --name "Rovlet!" 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  fail "no window \"Rovlet!\" after 20 s"
+}
+
+# Sends SIGTERM and waits for the orderly shutdown; sets GAME_STATUS.
+stop_game() {
+  kill -TERM "$GAME_PID"
+  local tries=0
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    [ $tries -ge 300 ] && fail "the game did not end within 30 s of SIGTERM"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  wait "$GAME_PID"
+  GAME_STATUS=$?
+  GAME_PID=""
+}
+
+# Presses a chord like "ctrl+shift+F5" the way a player does: modifiers
+# first, held over a few frames, then the key.
+press_chord() {
+  local window="$1"; shift
+  local mods=("${@:1:$#-1}")
+  local key="${!#}"
+  for m in "${mods[@]}"; do xdotool keydown --window "$window" "$m"; done
+  sleep 0.3
+  xdotool keydown --window "$window" "$key"
+  sleep 0.3
+  xdotool keyup --window "$window" "$key"
+  for m in "${mods[@]}"; do xdotool keyup --window "$window" "$m"; done
+  sleep 0.3
+}

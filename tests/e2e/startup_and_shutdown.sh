@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The game opens its window "Rovlet!", ends on SIGTERM through the orderly
+# shutdown with exit code 0, writes Levels.json and removes an empty output.txt.
+source "$(dirname "$0")/lib.sh"
+
+rm -f "$WORK/assets/Levels/Levels.json.before"
+cp "$WORK/assets/Levels/Levels.json" "$WORK/Levels.json.before"
+touch -d '2000-01-01' "$WORK/assets/Levels/Levels.json"
+
+start_game
+wait_for_window
+sleep 1
+[ -f "$WORK/output.txt" ] || fail "output.txt is not created while the game runs"
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS after SIGTERM"
+[ -e "$WORK/output.txt" ] && fail "output.txt is left behind although nothing was logged"
+[ "$WORK/assets/Levels/Levels.json" -nt "$WORK/Levels.json.before" ] || fail "Levels.json was not written at shutdown"
+cmp -s "$WORK/assets/Levels/Levels.json" "$WORK/Levels.json.before" || {
+  diff "$WORK/Levels.json.before" "$WORK/assets/Levels/Levels.json"
+  fail "Levels.json changed although nothing was changed in the game"
+}
+echo "PASS"
