@@ -72,6 +72,7 @@ press_chord() {
   local window="$1"; shift
   local mods=("${@:1:$#-1}")
   local key="${!#}"
+  xdotool windowfocus "$window" 2>/dev/null || true
   for m in "${mods[@]}"; do xdotool keydown --window "$window" "$m"; done
   sleep 0.3
   xdotool keydown --window "$window" "$key"

@@ -5,9 +5,14 @@
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/InputManager.h"
+#include "vexlorengine/core/LevelLoader.h"
 #include "vexlorengine/core/Random.h"
+#include "vexlorengine/core/ResourceManager.h"
 #include "vexlorengine/core/SingleInstanceLock.h"
 #include "vexlorengine/core/WindowSettings.h"
+#include "vexlorengine/ecs/Archetype.h"
+#include "vexlorengine/ecs/ComponentRegistry.h"
+#include "vexlorengine/ecs/Manager.h"
 
 #include <SDL2/SDL.h>
 #include <ctime>
@@ -95,7 +100,8 @@ bool Application::InitEngine() {
             return false;
         }
     }
-    if (gRegisterGameComponents) gRegisterGameComponents();
+    ComponentRegistry::SetGameRegistration(gRegisterGameComponents);
+    RegisterComponents();
 
     WindowSettings* window = WindowSettings::Instance();
     window->mWindow = CreateWindowWithMultisampling(window->mWidth, window->mHeight);
@@ -135,6 +141,17 @@ bool Application::InitEngine() {
 void Application::InstallHooks() {
     EngineHooks& hooks = EngineHooks::Get();
     hooks.grabMouse = SetMouseGrab;
+    hooks.loadLevel = LoadLevel;
+    hooks.unloadLevel = UnloadLevel;
+    hooks.saveLevel = SaveLevel;
+    hooks.awakeAll = [] { ObjectManager::Instance()->AwakeAll(); };
+
+    ResourceManager* resources = ResourceManager::Instance();
+    resources->RegisterKind(ResourceKind::Archetypes,
+                            [](const std::string& path) { return std::make_unique<Archetype>(path); });
+    resources->SetArchetypeSaver([] {
+        for (auto& entry : ObjectManager::Instance()->mArchetypes) entry.second->ToJson();
+    });
 }
 
 void Application::RunFrameLoop() {
@@ -168,15 +185,20 @@ void Application::UpdateFrame() {
         EngineHooks::Call(EngineHooks::Get().beginEditorFrame);
         EngineHooks::Call(EngineHooks::Get().updateEditor);
     }
+    if (settings->mEngineMode == EngineMode::Play) {
+        ObjectManager::Instance()->Update();
+    }
     settings->Update();
     FrameRateController* frc = FrameRateController::Instance();
     frc->mTime += frc->mDt;
+    ObjectManager::Instance()->Refresh();
 }
 
 void Application::ShutdownEngine() {
     GlobalSettings* settings = GlobalSettings::Instance();
     settings->SaveSettings();
     settings->mLevels.clear();
+    ResourceManager::Instance()->UnloadAll();
 
     // GL objects and the GUI go before the context, and the context before
     // the window that holds it.

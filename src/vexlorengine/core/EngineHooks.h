@@ -16,6 +16,16 @@ struct EngineHooks {
     std::function<void()> saveLevel;
     std::function<void()> awakeAll;
 
+    // Level life: after the level file was read (renderables into the
+    // camera lists, skybox), after the tree is gone, and the collision
+    // groups' part of an unload and a save.
+    std::function<void()> afterObjectsLoaded;
+    std::function<void()> afterLevelUnloaded;
+    std::function<void()> clearColliderLists;
+    std::function<void()> saveCollisionGroups;
+    std::function<void()> stopAllSound;
+    std::function<void()> resetEditor;
+
     std::function<void()> setupEditorCamera;
     std::function<void()> setupGameCameras;
     std::function<void()> playLevelMusicIfStarting;

@@ -1,0 +1,55 @@
+#include "vexlorengine/core/LevelLoader.h"
+
+#include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/core/EngineHooks.h"
+#include "vexlorengine/core/ResourceManager.h"
+#include "vexlorengine/ecs/Factory.h"
+#include "vexlorengine/ecs/Manager.h"
+
+#include <iostream>
+
+namespace {
+// A level path read from Levels.json is written on save: it must stay inside assets/.
+bool LevelPathIsWritable(const std::string& path) {
+    if (FileSystem::IsSafeAssetPath(path)) return true;
+    std::cout << "ERROR: in file LevelLoader in function SaveLevel: refusing to write the level \"" << path
+              << "\" outside assets/" << std::endl;
+    return false;
+}
+} // namespace
+
+void LoadLevel() {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    EngineHooks& hooks = EngineHooks::Get();
+
+    ResourceManager::Instance()->FromJson(settings->GetCurrentAssetsPath());
+    ObjectManager::Instance()->CreateRoot();
+    Factory::LoadObjects();
+    EngineHooks::Call(hooks.afterObjectsLoaded);
+
+    if (settings->mEngineMode != EngineMode::Play) {
+        EngineHooks::Call(hooks.resetEditor);
+        EngineHooks::Call(hooks.setupEditorCamera);
+        return;
+    }
+    EngineHooks::Call(hooks.setupGameCameras);
+    EngineHooks::Call(hooks.playLevelMusicIfStarting);
+    EngineHooks::Call(hooks.resetPhysicsClock);
+}
+
+void UnloadLevel() {
+    EngineHooks& hooks = EngineHooks::Get();
+    EngineHooks::Call(hooks.clearColliderLists);
+    ObjectManager::Instance()->DestroyRoot();
+    EngineHooks::Call(hooks.stopAllSound);
+    EngineHooks::Call(hooks.afterLevelUnloaded);
+}
+
+void SaveLevel() {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    if (LevelPathIsWritable(settings->mCurrentLevel.mPath)) Factory::SaveObjects();
+    ResourceManager::Instance()->Save();
+    EngineHooks::Call(EngineHooks::Get().saveCollisionGroups);
+    std::cout << "Saving Objects in level: " << settings->mCurrentLevel.mName << std::endl;
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A level with nested objects and Testing components, started in Edit:
+# Ctrl+Shift+F5 saves it and wakes it for Play, Ctrl+Shift+F7 reloads it in
+# Edit from its file, Ctrl+Shift+F5 saves it again. The level file, its asset
+# list and the collision groups come back with the content they had, and the
+# components woke once per Play entry from Edit.
+source "$(dirname "$0")/lib.sh"
+
+fixtures="$(dirname "$0")/fixtures"
+cp "$fixtures/TestingLevel.json" "$WORK/assets/Levels/Menu.json"
+sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
+grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+cp "$WORK/assets/Levels/Menu.json" "$WORK/level.before"
+cp "$WORK/assets/Levels/Assets/MenuAssets.json" "$WORK/assets.before"
+[ -f "$WORK/assets/CollisionGroups/ColGroups.json" ] && cp "$WORK/assets/CollisionGroups/ColGroups.json" "$WORK/groups.before"
+
+start_game
+wait_for_window
+sleep 1
+grep -q "im on awaking" "$WORK/game.log" && fail "a level loaded in Edit was woken"
+
+press_chord "$WINDOW" ctrl shift F5
+sleep 0.5
+grep -q "Saving Objects in level: Menu" "$WORK/game.log" || fail "entering Play from Edit did not save the level"
+[ "$(grep -c 'im on awaking' "$WORK/game.log")" -eq 2 ] || fail "expected two awake lines (two Testing components) after entering Play"
+cmp -s "$WORK/assets/Levels/Menu.json" "$WORK/level.before" || {
+  diff "$WORK/level.before" "$WORK/assets/Levels/Menu.json" | head -20
+  fail "the saved level differs from the file that was loaded"
+}
+
+press_chord "$WINDOW" ctrl shift F7
+press_chord "$WINDOW" ctrl shift F5
+sleep 0.5
+[ "$(grep -c 'Saving Objects in level: Menu' "$WORK/game.log")" -eq 2 ] || fail "the second Play entry did not save"
+[ "$(grep -c 'im on awaking' "$WORK/game.log")" -eq 4 ] || fail "the reloaded level was not woken again on Play"
+cmp -s "$WORK/assets/Levels/Menu.json" "$WORK/level.before" || fail "after reloading in Edit the saved level differs"
+cmp -s "$WORK/assets/Levels/Assets/MenuAssets.json" "$WORK/assets.before" || {
+  diff "$WORK/assets.before" "$WORK/assets/Levels/Assets/MenuAssets.json" | head -20
+  fail "the asset list changed"
+}
+if [ -f "$WORK/groups.before" ]; then
+  cmp -s "$WORK/assets/CollisionGroups/ColGroups.json" "$WORK/groups.before" || fail "the collision groups changed"
+fi
+
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+echo "PASS"
