@@ -11,18 +11,20 @@ cp "$fixtures/TestingLevel.json" "$WORK/assets/Levels/Menu.json"
 sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
 grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
 cp "$WORK/assets/Levels/Menu.json" "$WORK/level.before"
-cp "$WORK/assets/Levels/Assets/MenuAssets.json" "$WORK/assets.before"
 [ -f "$WORK/assets/CollisionGroups/ColGroups.json" ] && cp "$WORK/assets/CollisionGroups/ColGroups.json" "$WORK/groups.before"
 
 start_game
 wait_for_window
-sleep 1
+wait_for_log "Window created"
+sleep 2
 grep -q "im on awaking" "$WORK/game.log" && fail "a level loaded in Edit was woken"
 
 press_chord "$WINDOW" ctrl shift F5
-sleep 0.5
-grep -q "Saving Objects in level: Menu" "$WORK/game.log" || fail "entering Play from Edit did not save the level"
-[ "$(grep -c 'im on awaking' "$WORK/game.log")" -eq 2 ] || fail "expected two awake lines (two Testing components) after entering Play"
+wait_for_log "Saving Objects in level: Menu"
+wait_for_log "im on awaking" 2
+# The asset list is written from everything loaded (the splash logo among
+# it); from here on it must come back the same.
+cp "$WORK/assets/Levels/Assets/MenuAssets.json" "$WORK/assets.before"
 cmp -s "$WORK/assets/Levels/Menu.json" "$WORK/level.before" || {
   diff "$WORK/level.before" "$WORK/assets/Levels/Menu.json" | head -20
   fail "the saved level differs from the file that was loaded"
@@ -30,9 +32,8 @@ cmp -s "$WORK/assets/Levels/Menu.json" "$WORK/level.before" || {
 
 press_chord "$WINDOW" ctrl shift F7
 press_chord "$WINDOW" ctrl shift F5
-sleep 0.5
-[ "$(grep -c 'Saving Objects in level: Menu' "$WORK/game.log")" -eq 2 ] || fail "the second Play entry did not save"
-[ "$(grep -c 'im on awaking' "$WORK/game.log")" -eq 4 ] || fail "the reloaded level was not woken again on Play"
+wait_for_log "Saving Objects in level: Menu" 2
+wait_for_log "im on awaking" 4
 cmp -s "$WORK/assets/Levels/Menu.json" "$WORK/level.before" || fail "after reloading in Edit the saved level differs"
 cmp -s "$WORK/assets/Levels/Assets/MenuAssets.json" "$WORK/assets.before" || {
   diff "$WORK/assets.before" "$WORK/assets/Levels/Assets/MenuAssets.json" | head -20

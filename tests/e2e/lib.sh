@@ -52,6 +52,17 @@ wait_for_window() {
   fail "no window \"Rovlet!\" after 20 s"
 }
 
+# Waits until game.log holds at least $2 lines matching $1 (default 1).
+wait_for_log() {
+  local pattern="$1" count="${2:-1}" tries=0
+  while [ "$(grep -c -- "$pattern" "$WORK/game.log" 2>/dev/null)" -lt "$count" ]; do
+    [ $tries -ge 300 ] && fail "no $count line(s) \"$pattern\" in the game output after 30 s"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for \"$pattern\""
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+}
+
 # Sends SIGTERM and waits for the orderly shutdown; sets GAME_STATUS.
 stop_game() {
   kill -TERM "$GAME_PID"

@@ -24,7 +24,8 @@ void main() {
     float line = 1.0 - TimerShiftLine;
     float nearLine = 1.0 - smoothstep(0.0, 0.03, abs(uv.y - line));
     vec3 scene = texture(Scene, vec2(uv.x + nearLine * 0.01, uv.y)).rgb;
-    float scan = 0.85 + 0.15 * sin(uv.y * 900.0);
+    // Every other pixel row darker, like the lines of a tube.
+    float scan = mod(floor(gl_FragCoord.y), 2.0) < 1.0 ? 1.0 : 0.8;
     vec3 color = scene * scan + nearLine * 0.08;
 
     if (ScreenType == 1) {

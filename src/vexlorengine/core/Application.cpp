@@ -10,9 +10,18 @@
 #include "vexlorengine/core/ResourceManager.h"
 #include "vexlorengine/core/SingleInstanceLock.h"
 #include "vexlorengine/core/WindowSettings.h"
+#include "vexlorengine/audioengine/AudioImplementation.h"
+#include "vexlorengine/audioengine/BaseAudioEngine.h"
+#include "vexlorengine/audioengine/Bank.h"
+#include "vexlorengine/audioengine/Sound.h"
 #include "vexlorengine/ecs/Archetype.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
+#include "vexlorengine/ecs/Factory.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/graphics/CameraSetup.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/physics/CollisionSystem.h"
+#include "vexlorengine/physics/PhysicsSystem.h"
 
 #include <SDL2/SDL.h>
 #include <ctime>
@@ -47,7 +56,7 @@ SDL_Window* CreateWindowWithMultisampling(int width, int height) {
         SDL_Window* window =
             SDL_CreateWindow("Rovlet!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window != nullptr) {
-            if (samples != 8) std::cout << "Window created with " << samples << "x multisampling" << std::endl;
+            std::cout << "Window created with " << samples << "x multisampling" << std::endl;
             return window;
         }
         std::cout << "Warning: a window with " << samples << " samples was refused: " << SDL_GetError() << std::endl;
@@ -64,6 +73,20 @@ void ApplyWindowMode() {
     SDL_SetWindowFullscreen(window->mWindow, 0);
     SDL_SetWindowSize(window->mWindow, window->mWidth, window->mHeight);
     SDL_SetWindowPosition(window->mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    GraphicsManager::Instance()->Resize(window->mWidth, window->mHeight);
+}
+
+void StartAudio() {
+    AudioImplementation::Instance()->Init();
+    BaseAudioEngine* audio = BaseAudioEngine::Instance();
+    audio->ApplyVolumeSettings();
+    audio->LoadBank("Master.bank");
+    audio->LoadBank("Master.strings.bank");
+}
+
+void PlayLevelMusicIfStarting() {
+    BaseAudioEngine* audio = BaseAudioEngine::Instance();
+    if (audio->mLevelMusic.mStartWithMusic) audio->PlayLevelMusic();
 }
 } // namespace
 
@@ -126,15 +149,20 @@ bool Application::InitEngine() {
         return false;
     }
 
+    GraphicsManager::Instance()->Initialize();
+
     FrameRateController* frc = FrameRateController::Instance();
     frc->mTime = 0.0;
     frc->mFrameTime = FrameRateController::kTargetFrameMs;
     SDL_GL_SetSwapInterval(frc->mFrameRateLimited ? 1 : 0);
 
+    CollisionSystem::Instance()->Initialize();
     InputManager::Instance()->mController = SDL_GameControllerOpen(0);
     DebugLog::Instance();
+    StartAudio();
     Random::Seed(static_cast<unsigned>(time(nullptr)));
     ApplyWindowMode();
+    GraphicsManager::Instance()->ShowSplash();
     return true;
 }
 
@@ -145,10 +173,37 @@ void Application::InstallHooks() {
     hooks.unloadLevel = UnloadLevel;
     hooks.saveLevel = SaveLevel;
     hooks.awakeAll = [] { ObjectManager::Instance()->AwakeAll(); };
+    hooks.afterObjectsLoaded = [] { GraphicsManager::Instance()->LevelLoaded(); };
+    hooks.afterLevelUnloaded = [] { GraphicsManager::Instance()->LevelUnloaded(); };
+    hooks.setupEditorCamera = SetupEditorCamera;
+    hooks.setupGameCameras = SetupGameCameras;
+    hooks.clearColliderLists = [] { CollisionSystem::Instance()->ClearColliders(); };
+    hooks.saveCollisionGroups = [] { CollisionSystem::Instance()->ToJson(); };
+    hooks.stopAllSound = [] { BaseAudioEngine::Instance()->StopMasterBus(); };
+    hooks.playLevelMusicIfStarting = PlayLevelMusicIfStarting;
+    hooks.resetPhysicsClock = [] { PhysicsSystem::Instance()->ResetClock(); };
+    hooks.setPhysicsEnabled = [](bool enabled) { PhysicsSystem::Instance()->mEnabled = enabled; };
+    hooks.readAudioSettings = [](const Json::Value& block) { BaseAudioEngine::Instance()->VolumeSettingsFromJson(block); };
+    hooks.writeAudioSettings = [](Json::Value& block) { BaseAudioEngine::Instance()->VolumeSettingsToJson(block); };
+
+    InputManager::Instance()->mResizeHandler = [](int width, int height) {
+        GraphicsManager::Instance()->Resize(width, height);
+    };
+
+    // The renderer's and the level music's keys of a level's "LevelSettings".
+    Factory::AddLevelSettingsHandler(
+        [](const Json::Value& settings) { GraphicsManager::Instance()->FromJson(settings); },
+        [](Json::Value& settings) { GraphicsManager::Instance()->ToJson(settings); });
+    Factory::AddLevelSettingsHandler(
+        [](const Json::Value& settings) { BaseAudioEngine::Instance()->LevelMusicFromJson(settings); },
+        [](Json::Value& settings) { BaseAudioEngine::Instance()->LevelMusicToJson(settings); });
 
     ResourceManager* resources = ResourceManager::Instance();
     resources->RegisterKind(ResourceKind::Archetypes,
                             [](const std::string& path) { return std::make_unique<Archetype>(path); });
+    resources->RegisterKind(ResourceKind::Banks, [](const std::string& path) { return std::make_unique<Bank>(path); });
+    resources->RegisterKind(ResourceKind::Sounds,
+                            [](const std::string& path) { return std::make_unique<Sound>(path); });
     resources->SetArchetypeSaver([] {
         for (auto& entry : ObjectManager::Instance()->mArchetypes) entry.second->ToJson();
     });
@@ -162,6 +217,7 @@ void Application::RunFrameLoop() {
         InputManager::Instance()->Update();
         if (settings->mFocused) {
             UpdateFrame();
+            GraphicsManager::Instance()->Render();
             if (settings->mEngineMode != EngineMode::Play || settings->mEditorOverlay) {
                 EngineHooks::Call(EngineHooks::Get().renderEditorGui);
             }
@@ -186,12 +242,15 @@ void Application::UpdateFrame() {
         EngineHooks::Call(EngineHooks::Get().updateEditor);
     }
     if (settings->mEngineMode == EngineMode::Play) {
+        PhysicsSystem::Instance()->Update();
         ObjectManager::Instance()->Update();
+        CollisionSystem::Instance()->Update();
     }
     settings->Update();
     FrameRateController* frc = FrameRateController::Instance();
     frc->mTime += frc->mDt;
     ObjectManager::Instance()->Refresh();
+    AudioImplementation::Instance()->Update();
 }
 
 void Application::ShutdownEngine() {
@@ -199,6 +258,8 @@ void Application::ShutdownEngine() {
     settings->SaveSettings();
     settings->mLevels.clear();
     ResourceManager::Instance()->UnloadAll();
+    AudioImplementation::Instance()->Release();
+    CollisionSystem::Instance()->Shutdown();
 
     // GL objects and the GUI go before the context, and the context before
     // the window that holds it.

@@ -41,11 +41,9 @@ public:
     const ComponentBuilder* Find(const std::string& name) const;
 
     static void SetGameRegistration(std::function<void()> registerGame);
+    static std::function<void()>& GameRegistration();
 
     std::map<std::string, ComponentBuilder> mBuilders;
-
-private:
-    static std::function<void()>& GameRegistration();
 };
 
 // Fills the registry: the engine's classes, then the game's.

@@ -34,6 +34,7 @@ public:
     static void LoadLevelSettings(const Json::Value& settings);
 
     static void AddLevelSettingsHandler(SettingsReader reader, SettingsWriter writer);
+    static void ClearLevelSettingsHandlers();
     // The "LevelSettings" block of the last level read (or being saved).
     static Json::Value& LevelSettings();
 

@@ -66,13 +66,19 @@ public:
     void BroadcastCollisionExit(Collider* other);
 
     // Level form of the object and of its component section.
+    // FromJson runs on an object made by CreateObject: its children are read
+    // first (each complete before the next), then its tags, id, archetype
+    // and components. Readers leave the given JSON untouched.
     void ToJson(Json::Value& value);
-    void FromJson(Json::Value& value);
-    void LoadComponents(Json::Value& components);
+    void FromJson(const Json::Value& value);
+    void LoadComponents(const Json::Value& components);
     void SaveComponents(Json::Value& components);
     // Archetype form (no "mId", no "mArchetype", "DontSerialize" kept).
     void ToArchetypeJson(Json::Value& value);
-    void RefreshFromArchetype(Json::Value& value);
+    void RefreshFromArchetype(const Json::Value& value);
+    // Creates and reads every named element of a "mChildList" array as a
+    // child, each complete before the next; unnamed entries are skipped.
+    void ReadChildren(const Json::Value& children);
 
     // A copy of this object and its subtree with fresh ids, under parent
     // (or under this object's parent). Components are initialised, not woken.
@@ -112,8 +118,10 @@ public:
     ObjectPool* mPool = nullptr;
 
 private:
-    void ReadChildren(Json::Value& children);
-    void JoinArchetype();
+    // Builds, owns and reads the components named in section; no Initialize.
+    void BuildComponents(const Json::Value& components);
+    void LinkTransformToParent();
+    void JoinArchetype(bool reportMissing);
     void LeaveArchetype();
     void ApplyIdRule();
 };

@@ -39,7 +39,9 @@ public:
     static GraphicsManager* Instance();
 
     void Initialize();
+    // Draws the logo into the window and swaps.
     void ShowSplash();
+    void DrawSplash();
     void Render();
     void Resize(int width, int height);
     void EditSettings();
@@ -49,9 +51,10 @@ public:
     void AddModel(const std::string& name, Model* model);
     void AddFont(const std::string& name, const std::string& file);
     // Texture::Load / Unload and Model::Unload; false when the name was
-    // already there (add) or missing (remove).
+    // already there (add) or missing (remove). With a texture given, only
+    // that texture's own registration is removed.
     bool AddTexture(const std::string& name, Texture* texture);
-    bool RemoveTexture(const std::string& name);
+    bool RemoveTexture(const std::string& name, const Texture* texture = nullptr);
     bool RemoveModel(const std::string& name);
 
     GLuint GetShader(const std::string& name);
@@ -93,6 +96,12 @@ public:
                          const std::vector<IRenderable*>& renderables, GLuint program = 0);
     void CreateOutlineBuffers();
 
+    // The steps of Render, in frame order (public for the frame benchmark).
+    void RenderShadowPass();
+    void BeginCameraPasses();
+    void RenderCamera(Camera* camera, int index);
+    void ComposeFinal();
+
     const std::string mLogoPath = "assets\\Textures\\Morvane_logo_red.png";
     GLuint mSkyboxTexture = 0;
     std::string mSkybox;
@@ -127,14 +136,12 @@ public:
     Camera* mEditorCamera = nullptr;
 
 private:
+    void InstallHooks();
     void CreateShadowMap();
     void RegisterShaders();
     void RegisterFonts();
     void LoadPrimitiveModels();
-    void RenderShadowPass();
-    void RenderCamera(Camera* camera, int index);
     void RenderOutlineMask(Camera* camera);
     void RenderSkybox(Camera* camera);
     void ComposeOutline();
-    void ComposeFinal();
 };

@@ -14,6 +14,8 @@ struct LineVertex {
     glm::vec4 mColor;   // only RGB reaches the shader
 };
 
+static_assert(sizeof(LineVertex) == 28, "the line program reads 28-byte vertices");
+
 class LineRenderer {
 public:
     static LineRenderer* Instance();

@@ -24,6 +24,8 @@ struct MeshTexture {
     std::string mPath;    // as written in the model file
 };
 
+static_assert(sizeof(MeshVertex) == 32, "the model programs read 32-byte vertices");
+
 class Mesh {
 public:
     // Makes the vertex array and the vertex and index buffers.

@@ -6,8 +6,6 @@
 
 namespace {
 
-int Truncate(float value) { return static_cast<int>(value); }
-
 // lo + R() mod (hi - lo + 1) on ordered bounds.
 int DrawBetween(int lo, int hi) {
     if (hi < lo) std::swap(lo, hi);
@@ -15,6 +13,14 @@ int DrawBetween(int lo, int hi) {
 }
 
 } // namespace
+
+int ParticleRandom::Truncate(float value) {
+    // Bounds of +-1e9 keep every difference of two truncated values an int.
+    constexpr float kLimit = 1.0e9f;
+    if (!(value > -kLimit)) return -static_cast<int>(kLimit);
+    if (!(value < kLimit)) return static_cast<int>(kLimit);
+    return static_cast<int>(value);
+}
 
 int ParticleRandom::UpTo(int n) {
     // A draw is taken even for an empty range, so valid settings consume the

@@ -19,4 +19,6 @@ public:
     static float ByteChannel(float a, float b);
     // (R() mod (n + 1)) for a count n; n below 0 counts as 0.
     static int UpTo(int n);
+    // Toward zero, kept within +-1e9 (NaN counts as the lower end).
+    static int Truncate(float value);
 };

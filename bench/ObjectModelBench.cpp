@@ -1,0 +1,179 @@
+// Level load, save and the update pass over generated levels, with the bare
+// JSON parse of the same file as the floor a load cannot go below.
+#include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/core/JsonFile.h"
+#include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentRegistry.h"
+#include "vexlorengine/ecs/Factory.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/ecs/Testing.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Stand-ins for typical game components: a few vectors, numbers and flags
+// read and written through the usual JSON forms.
+class BenchMotion : public Component {
+    VEXLOR_COMPONENT(BenchMotion, Component)
+
+public:
+    void Update() override {
+        mOwner->mTransform.mPosition += mVelocity * 0.016f;
+        mOwner->mTransform.Update();
+    }
+    void ToJson(Json::Value& value) override {
+        JsonWriteVec3(mVelocity, value["mVelocity"]);
+        value["mSpeed"] = mSpeed;
+        value["mLoop"] = mLoop;
+    }
+    void FromJson(Json::Value& value) override {
+        JsonReadVec3(mVelocity, value["mVelocity"]);
+        mSpeed = value["mSpeed"].asFloat();
+        mLoop = value["mLoop"].asBool();
+    }
+    glm::vec3 mVelocity{0.0f};
+    float mSpeed = 1.0f;
+    bool mLoop = false;
+};
+
+class BenchLabel : public Component {
+    VEXLOR_COMPONENT(BenchLabel, Component)
+
+public:
+    void ToJson(Json::Value& value) override {
+        value["mText"] = mText;
+        JsonWriteVec3(mColor, value["mColor"]);
+    }
+    void FromJson(Json::Value& value) override {
+        mText = value["mText"].asString();
+        JsonReadVec3(mColor, value["mColor"]);
+    }
+    std::string mText;
+    glm::vec3 mColor{1.0f};
+};
+
+std::string LevelPath(int count) { return "assets/Levels/Bench" + std::to_string(count) + ".json"; }
+
+// count objects: groups of one parent with nine children, every object with
+// Testing, BenchMotion and BenchLabel, every tenth tagged.
+void BuildLevel(int count) {
+    ObjectManager* manager = ObjectManager::Instance();
+    manager->CreateRoot();
+    GameObject* parent = nullptr;
+    for (int i = 0; i < count; ++i) {
+        GameObject* object = manager->CreateObject("Object" + std::to_string(i), i % 10 == 0 ? nullptr : parent);
+        if (i % 10 == 0) {
+            parent = object;
+            object->mTag.AddTag("Group");
+        }
+        object->mTransform.mPosition = glm::vec3(static_cast<float>(i), 0.5f, -static_cast<float>(i) * 0.25f);
+        object->mTransform.SetRotationEuler(glm::vec3(0.1f, 0.01f * static_cast<float>(i), 0.0f));
+        object->AddComponent<Testing>()->testingRandParameter = i;
+        object->AddComponent<BenchMotion>()->mVelocity = glm::vec3(1.0f, 0.0f, 0.5f);
+        object->AddComponent<BenchLabel>()->mText = "Label " + std::to_string(i);
+    }
+}
+
+class Environment {
+public:
+    Environment() {
+        char pattern[] = "/tmp/objectmodel-bench-XXXXXX";
+        mDirectory = mkdtemp(pattern);
+        std::filesystem::current_path(mDirectory);
+        std::filesystem::create_directories("assets/Levels");
+        ComponentRegistry* registry = ComponentRegistry::Instance();
+        registry->Register<Testing>();
+        registry->Register<BenchMotion>();
+        registry->Register<BenchLabel>();
+        GlobalSettings::Instance()->mEngineMode = EngineMode::Edit;
+        for (int count : {1000, 10000}) {
+            BuildLevel(count);
+            Factory::SaveObjects(LevelPath(count));
+        }
+        ObjectManager::Instance()->DestroyRoot();
+    }
+    ~Environment() { std::filesystem::remove_all(mDirectory); }
+
+private:
+    std::string mDirectory;
+};
+
+void EnsureEnvironment() { static Environment environment; }
+
+void LoadFresh(int count) {
+    ObjectManager::Instance()->CreateRoot();
+    Factory::LoadObjects(LevelPath(count));
+}
+
+void BM_ParseLevelJson(benchmark::State& state) {
+    EnsureEnvironment();
+    std::string text;
+    FileSystem::ReadAll(LevelPath(static_cast<int>(state.range(0))), text);
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    for (auto _ : state) {
+        Json::Value document;
+        std::string error;
+        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &document, &error));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+void BM_LoadLevel(benchmark::State& state) {
+    EnsureEnvironment();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        LoadFresh(count);
+        state.PauseTiming();
+        state.counters["top"] = static_cast<double>(ObjectManager::Instance()->mRoot->mChildList.size());
+        ObjectManager::Instance()->DestroyRoot();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_UnloadLevel(benchmark::State& state) {
+    EnsureEnvironment();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadFresh(count);
+        state.ResumeTiming();
+        ObjectManager::Instance()->DestroyRoot();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_SaveLevel(benchmark::State& state) {
+    EnsureEnvironment();
+    const int count = static_cast<int>(state.range(0));
+    LoadFresh(count);
+    for (auto _ : state) benchmark::DoNotOptimize(Factory::SaveObjects(LevelPath(count)));
+    ObjectManager::Instance()->DestroyRoot();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_UpdatePass(benchmark::State& state) {
+    EnsureEnvironment();
+    const int count = static_cast<int>(state.range(0));
+    LoadFresh(count);
+    for (auto _ : state) ObjectManager::Instance()->Update();
+    ObjectManager::Instance()->DestroyRoot();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The collision pass over a crowd of moving spheres above a still floor:
+// the cost of one frame's five iterations and the contact events.
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionSystem.h"
+#include "vexlorengine/physics/RigidBody.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+GameObject* MakeCollider(const std::string& name, ColliderType type, const glm::vec3& position, const glm::vec3& size,
+                         int state) {
+    GameObject* object = ObjectManager::Instance()->CreateObject(name);
+    object->mTransform.mPosition = position;
+    object->mTransform.Update();
+    if (state != Solid) object->AddComponent<RigidBody>()->mState = state;
+    object->AddComponent<Collider>()->AddShape(type)->mScale = size;
+    return object;
+}
+
+void CollisionPass(benchmark::State& state) {
+    ObjectManager* manager = ObjectManager::Instance();
+    manager->CreateRoot();
+    CollisionSystem* system = CollisionSystem::Instance();
+    system->mIterations = 5;
+    MakeCollider("Floor", AABB, {0, -1, 0}, {400, 2, 400}, Solid);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 position((i % 20) * 3.0f - 30.0f, 0.8f, (i / 20) * 3.0f - 30.0f);
+        MakeCollider("Ball" + std::to_string(i), SPHERE, position, glm::vec3(1.0f), Dynamic);
+    }
+    for (auto _ : state) {
+        manager->Update();
+        system->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    manager->DestroyRoot();
+}
+
+}  // namespace
+
+BENCHMARK(CollisionPass)->Arg(50)->Arg(200)->Arg(400);

@@ -1,0 +1,228 @@
+#include "vexlorengine/ecs/Factory.h"
+
+#include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/core/JsonFile.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/ecs/ObjectFormCheck.h"
+
+#include <iostream>
+#include <set>
+#include <unordered_set>
+
+namespace {
+
+struct SettingsHandler {
+    Factory::SettingsReader mReader;
+    Factory::SettingsWriter mWriter;
+};
+
+std::vector<SettingsHandler>& SettingsHandlers() {
+    static std::vector<SettingsHandler> handlers;
+    return handlers;
+}
+
+// Paths (in their native form) whose last load failed on a malformed file.
+std::set<std::string>& ProtectedPaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+void Report(const char* function, const std::string& text) {
+    std::cout << "ERROR: in file Factory in function " << function << ": " << text << std::endl;
+}
+
+void CollectLiveIds(const GameObject* object, std::unordered_set<uint32_t>& ids) {
+    for (const GameObject* child : object->mChildList) {
+        ids.insert(child->mId);
+        CollectLiveIds(child, ids);
+    }
+}
+
+bool WillBeRead(const Json::Value& element) {
+    return element.isObject() && !element["mName"].asString().empty();
+}
+
+// Objects created while the file is read (children before their parents'
+// ids are read, objects without a saved id, objects made by components)
+// take counter ids. Moving the counter past every saved id first keeps them
+// from taking an id that a later object of the file claims; an id the file
+// uses twice is given up by its later holder, which takes a fresh one.
+void ReserveFileIds(Json::Value& children, std::unordered_set<uint32_t>& seen, const std::string& path) {
+    if (!children.isArray()) return;
+    ObjectManager* manager = ObjectManager::Instance();
+    for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
+        Json::Value& element = children[i];
+        if (!WillBeRead(element)) continue;
+        const uint32_t id = element["mId"].asUInt();
+        if (id != 0 && !seen.insert(id).second) {
+            std::cout << "Warning: Factory: id " << id << " is used twice in " << path << "; "
+                      << element["mName"].asString() << " gets a new id" << std::endl;
+            element["mId"] = 0u;
+        }
+        manager->ReserveId(id);
+        ReserveFileIds(element["mChildList"], seen, path);
+    }
+}
+
+// Removes what a failed load built: every root child from index first on.
+void DiscardFrom(GameObject* root, std::size_t first) {
+    while (root->mChildList.size() > first) {
+        GameObject* object = root->mChildList.back();
+        object->DestroyChildren();
+        delete object;
+    }
+}
+
+void FillMissingSettings(Json::Value& settings) {
+    if (!settings.isObject()) settings = Json::Value(Json::objectValue);
+    auto fill = [&settings](const char* key, const Json::Value& value) {
+        if (!settings.isMember(key)) settings[key] = value;
+    };
+    fill("mSkybox", "");
+    fill("mUseSkyBox", false);
+    if (!settings.isMember("mClearColor")) JsonWriteVec3(glm::vec3(0.0f), settings["mClearColor"]);
+    fill("mActualEffect", 0u);
+    fill("mLevelMusic.Name", "");
+    fill("mLevelMusic.mStartWithMusic", false);
+    fill("mLevelMusic.Pause", false);
+    fill("mLevelMusic.Mute", false);
+    fill("mLevelMusic.Volume", 0.0);
+    fill("mLevelMusic.FadeInOut[0]", 0.0);
+    fill("mLevelMusic.FadeInOut[1]", 0.0);
+}
+
+void Protect(const std::string& path, const std::string& problem) {
+    ProtectedPaths().insert(FileSystem::NativePath(path));
+    Report("LoadObjects", "error can't read file " + path + ": " + problem +
+                              "; nothing was loaded and the file will not be saved over");
+}
+
+// Builds every top-level object of the file under the root. A component
+// reader that meets a value of the wrong type throws; everything this load
+// built is then removed again.
+bool BuildObjects(const Json::Value& children, const std::string& path) {
+    GameObject* root = ObjectManager::Instance()->mRoot;
+    const std::size_t first = root->mChildList.size();
+    std::string where;
+    try {
+        for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
+            const Json::Value& element = children[i];
+            if (!WillBeRead(element)) continue;
+            where = element["mName"].asString();
+            GameObject* object = ObjectManager::Instance()->CreateObject(where, root);
+            object->FromJson(element);
+        }
+    } catch (const Json::Exception& error) {
+        DiscardFrom(root, first);
+        std::string message = error.what();
+        for (char& c : message) {
+            if (c == '\n') c = ' ';
+        }
+        Protect(path, "a component of " + where + " holds a value of the wrong type (" + message + ")");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Factory::ResolvePath(const std::string& path) {
+    return path.empty() ? GlobalSettings::Instance()->mCurrentLevel.mPath : path;
+}
+
+Json::Value& Factory::LevelSettings() {
+    static Json::Value settings(Json::objectValue);
+    return settings;
+}
+
+void Factory::AddLevelSettingsHandler(SettingsReader reader, SettingsWriter writer) {
+    SettingsHandlers().push_back({std::move(reader), std::move(writer)});
+}
+
+void Factory::ClearLevelSettingsHandlers() { SettingsHandlers().clear(); }
+
+bool Factory::IsWriteProtected(const std::string& path) {
+    return ProtectedPaths().count(FileSystem::NativePath(ResolvePath(path))) != 0;
+}
+
+bool Factory::LoadObjects(const std::string& requested) {
+    const std::string path = ResolvePath(requested);
+    std::string text;
+    if (!FileSystem::ReadAll(path, text)) {
+        Report("LoadObjects", "error can't open file " + path);
+        return false;
+    }
+    Json::Value document;
+    std::string parseError;
+    if (!ObjectFormCheck::Parse(text, document, parseError)) {
+        Protect(path, parseError);
+        return false;
+    }
+    ObjectFormCheck check(text);
+    if (!check.CheckLevel(document)) {
+        Protect(path, check.Problem());
+        return false;
+    }
+    ObjectManager* manager = ObjectManager::Instance();
+    if (!manager->mRoot) {
+        Report("LoadObjects", "error can't create World from Json " + path);
+        return false;
+    }
+
+    Json::Value& children = document["GameObjects"]["mChildList"];
+    std::unordered_set<uint32_t> ids;
+    CollectLiveIds(manager->mRoot, ids);
+    ReserveFileIds(children, ids, path);
+    if (!BuildObjects(children, path)) return false;
+    ProtectedPaths().erase(FileSystem::NativePath(path));
+
+    if (GlobalSettings::Instance()->mEngineMode == EngineMode::Play) manager->AwakeAll();
+    LoadLevelSettings(document["LevelSettings"]);
+    return true;
+}
+
+void Factory::LoadLevelSettings(const Json::Value& settings) {
+    // Kept whole: keys no subsystem reads yet are written back as read.
+    LevelSettings() = settings.isObject() ? settings : Json::Value(Json::objectValue);
+    for (const SettingsHandler& handler : SettingsHandlers()) {
+        if (handler.mReader) handler.mReader(LevelSettings());
+    }
+}
+
+bool Factory::SaveObjects(const std::string& requested) {
+    const std::string path = ResolvePath(requested);
+    if (IsWriteProtected(path)) {
+        Report("SaveObjects", "not saving " + path +
+                                  ": the file failed to load, so saving would replace it with what is loaded now;"
+                                  " mend the file and reload the level");
+        return false;
+    }
+    if (!FileSystem::IsSafeAssetPath(path)) {
+        Report("SaveObjects", "refusing to write outside assets/: " + path);
+        return false;
+    }
+    GameObject* root = ObjectManager::Instance()->mRoot;
+    if (!root) {
+        Report("SaveObjects", "no level is loaded, nothing written to " + path);
+        return false;
+    }
+
+    Json::Value document;
+    root->ToJson(document["GameObjects"]);
+    Json::Value& settings = LevelSettings();
+    for (const SettingsHandler& handler : SettingsHandlers()) {
+        if (handler.mWriter) handler.mWriter(settings);
+    }
+    FillMissingSettings(settings);
+    document["LevelSettings"] = settings;
+
+    // Styled text, its line end and one more, as level files have always had.
+    if (!FileSystem::WriteAtomic(path, JsonFile::ToStyledText(document) + "\n")) {
+        Report("SaveObjects", "error can't open file " + path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,131 @@
+#include "vexlorengine/ecs/ObjectFormCheck.h"
+
+#include <memory>
+
+bool ObjectFormCheck::Parse(const std::string& text, Json::Value& out, std::string& error) {
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string report;
+    if (reader->parse(text.data(), text.data() + text.size(), &out, &report)) return true;
+    // The reader's report spans lines ("* Line 3, Column 5\n  Missing ','");
+    // fold it onto one.
+    error.clear();
+    bool space = false;
+    for (char c : report) {
+        const bool blank = c == '\n' || c == ' ' || c == '\t' || c == '*';
+        if (blank) {
+            space = !error.empty();
+            continue;
+        }
+        if (space) error += ' ';
+        space = false;
+        error += c;
+    }
+    return false;
+}
+
+bool ObjectFormCheck::CheckLevel(const Json::Value& document) {
+    if (!document.isObject()) return Fail(document, "document", "an object");
+    const Json::Value& root = document["GameObjects"];
+    if (!ExpectObjectOrNull(root, "GameObjects")) return false;
+    const Json::Value& children = root["mChildList"];
+    if (!children.isNull() && !children.isArray()) return Fail(children, "GameObjects.mChildList", "an array");
+    for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
+        if (!CheckObject(children[i], "GameObjects.mChildList[" + std::to_string(i) + "]")) return false;
+    }
+    return CheckLevelSettings(document["LevelSettings"], "LevelSettings");
+}
+
+bool ObjectFormCheck::CheckObject(const Json::Value& object, const std::string& where) {
+    if (object.isNull()) return true;
+    if (!object.isObject()) return Fail(object, where, "an object");
+    if (!Expect(object["mName"], Json::stringValue, where + ".mName", "a string")) return false;
+    if (!Expect(object["mId"], Json::uintValue, where + ".mId", "an unsigned number")) return false;
+    if (!Expect(object["mArchetype"], Json::stringValue, where + ".mArchetype", "a string")) return false;
+
+    const Json::Value& tags = object["mTag"];
+    if (!tags.isNull() && !tags.isArray()) return Fail(tags, where + ".mTag", "an array of strings");
+    for (Json::ArrayIndex i = 0; i < tags.size(); ++i) {
+        if (!Expect(tags[i], Json::stringValue, where + ".mTag[" + std::to_string(i) + "]", "a string")) return false;
+    }
+
+    const Json::Value& transform = object["mTransform"];
+    if (!ExpectObjectOrNull(transform, where + ".mTransform")) return false;
+    if (!ExpectVector(transform["mPosition"], where + ".mTransform.mPosition", false)) return false;
+    if (!ExpectVector(transform["mScale"], where + ".mTransform.mScale", false)) return false;
+    if (!ExpectVector(transform["mQuat"], where + ".mTransform.mQuat", true)) return false;
+
+    if (!ExpectObjectOrNull(object["mComponentMap"], where + ".mComponentMap")) return false;
+
+    const Json::Value& children = object["mChildList"];
+    if (!children.isNull() && !children.isArray()) return Fail(children, where + ".mChildList", "an array");
+    for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
+        if (!CheckObject(children[i], where + ".mChildList[" + std::to_string(i) + "]")) return false;
+    }
+    return true;
+}
+
+bool ObjectFormCheck::CheckLevelSettings(const Json::Value& settings, const std::string& where) {
+    if (!ExpectObjectOrNull(settings, where)) return false;
+    static const char* const kStrings[] = {"mSkybox", "mLevelMusic.Name"};
+    static const char* const kBools[] = {"mUseSkyBox", "mLevelMusic.mStartWithMusic", "mLevelMusic.Pause",
+                                         "mLevelMusic.Mute"};
+    static const char* const kReals[] = {"mLevelMusic.Volume", "mLevelMusic.FadeInOut[0]",
+                                         "mLevelMusic.FadeInOut[1]"};
+    for (const char* key : kStrings) {
+        if (!Expect(settings[key], Json::stringValue, where + "." + key, "a string")) return false;
+    }
+    for (const char* key : kBools) {
+        if (!Expect(settings[key], Json::booleanValue, where + "." + key, "a boolean")) return false;
+    }
+    for (const char* key : kReals) {
+        if (!Expect(settings[key], Json::realValue, where + "." + key, "a number")) return false;
+    }
+    if (!Expect(settings["mActualEffect"], Json::uintValue, where + ".mActualEffect", "an unsigned number")) {
+        return false;
+    }
+    return ExpectVector(settings["mClearColor"], where + ".mClearColor", false);
+}
+
+bool ObjectFormCheck::Expect(const Json::Value& value, Json::ValueType type, const std::string& where,
+                             const char* expected) {
+    // Exactly what the readers' as...() conversions accept without throwing.
+    if (value.isConvertibleTo(type)) return true;
+    return Fail(value, where, expected);
+}
+
+bool ObjectFormCheck::ExpectVector(const Json::Value& value, const std::string& where, bool withW) {
+    if (!ExpectObjectOrNull(value, where)) return false;
+    static const char* const kAxes[] = {"x", "y", "z", "w"};
+    const int count = withW ? 4 : 3;
+    for (int i = 0; i < count; ++i) {
+        if (!Expect(value[kAxes[i]], Json::realValue, where + "." + kAxes[i], "a number")) return false;
+    }
+    return true;
+}
+
+bool ObjectFormCheck::ExpectObjectOrNull(const Json::Value& value, const std::string& where) {
+    if (value.isNull() || value.isObject()) return true;
+    return Fail(value, where, "an object");
+}
+
+bool ObjectFormCheck::Fail(const Json::Value& value, const std::string& where, const char* expected) {
+    mProblem = Position(value) + where + ": expected " + expected;
+    return false;
+}
+
+std::string ObjectFormCheck::Position(const Json::Value& value) const {
+    const std::size_t offset = static_cast<std::size_t>(value.getOffsetStart());
+    if (offset == 0 || offset > mText.size()) return std::string();
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (mText[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ", ";
+}

@@ -1,0 +1,6 @@
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+
+ObjectModelHooks& ObjectModelHooks::Get() {
+    static ObjectModelHooks hooks;
+    return hooks;
+}

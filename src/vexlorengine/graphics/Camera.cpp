@@ -1,0 +1,177 @@
+#include "vexlorengine/graphics/Camera.h"
+
+#include "vexlorengine/core/FrameRateController.h"
+#include "vexlorengine/core/Random.h"
+#include "vexlorengine/core/WindowSettings.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/IRenderable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+bool IsFinite(const glm::mat4& m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!std::isfinite(m[c][r])) return false;
+    return true;
+}
+
+// Size read for a missing or zero "mSize".
+constexpr float kDefaultOrthoSize = 10.0f;
+
+} // namespace
+
+Camera::Camera() = default;
+
+Camera::~Camera() {
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    graphics->RemoveCamera(this);
+    if (graphics->mEditorCamera == this) graphics->mEditorCamera = nullptr;
+}
+
+void Camera::Initialize() {
+    UpdateProjection();
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    graphics->AddCamera(this);
+    mTransform = mOwner ? &mOwner->mTransform : nullptr;
+    if (graphics->mLevelLoaded) mDrawList = graphics->mRenderables;
+}
+
+void Camera::Update() {
+    if (IsShaking())
+        UpdateShake();
+    else
+        UpdateView();
+}
+
+void Camera::EditorUpdate() { Update(); }
+
+void Camera::PausedUpdate() { Update(); }
+
+void Camera::UpdateView() {
+    if (!mTransform) return;
+    // The eye is the local position: cameras live directly under the root.
+    const glm::vec3 eye = mTransform->mPosition;
+    mWorldToCamera = glm::lookAt(eye, eye + GetForward(), GetUp());
+}
+
+glm::vec3 Camera::GetForward() const {
+    if (!mTransform) return glm::vec3(0.0f, 0.0f, -1.0f);
+    return glm::vec3(mTransform->mRotationMatrix * glm::vec4(0.0f, 0.0f, -1.0f, 0.0f));
+}
+
+glm::vec3 Camera::GetUp() const {
+    if (!mTransform) return glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::vec3(mTransform->mRotationMatrix * glm::vec4(0.0f, 1.0f, 0.0f, 0.0f));
+}
+
+glm::mat4 Camera::ComputeProjection(int type, float fov, float nearPlane, float farPlane, float size,
+                                    float width, float height, const glm::mat4& previous) {
+    // A zero viewport draws nothing; a square keeps its matrix finite.
+    if (!(width > 0.0f) || !(height > 0.0f)) width = height = 1.0f;
+    glm::mat4 result = previous;
+    if (type == Perspective) {
+        if (std::fabs(farPlane - nearPlane) > 0.0f && std::tan(fov * 0.5f) != 0.0f)
+            result = glm::perspective(fov, width / height, nearPlane, farPlane);
+    } else if (type == Orthographic) {
+        const glm::vec2 half = glm::normalize(glm::vec2(width, height)) * size;
+        if (half.x != 0.0f && farPlane != nearPlane)
+            result = glm::ortho(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    }
+    return IsFinite(result) ? result : previous;
+}
+
+void Camera::UpdateProjection() {
+    const WindowSettings* window = WindowSettings::Instance();
+    const float width = static_cast<float>(mViewport.mSize.x * window->mWidth);
+    const float height = static_cast<float>(mViewport.mSize.y * window->mHeight);
+    mCameraToWindow = ComputeProjection(mCameraType, mFOV, mNear, mFar, mSize, width, height, mCameraToWindow);
+}
+
+glm::ivec4 Camera::GetPixelViewport(int windowWidth, int windowHeight) const {
+    return glm::ivec4(mViewport.mPos.x, mViewport.mPos.y, mViewport.mSize.x * windowWidth,
+                      mViewport.mSize.y * windowHeight);
+}
+
+void Camera::StartShake(float duration, const glm::vec2& amplitude) {
+    mShakeDuration = duration;
+    mShakeAmplitude = amplitude;
+    mShakeTime = 0.0f;
+}
+
+void Camera::UpdateShake() {
+    mShakeTime += FrameRateController::Instance()->mDt;
+    // The frame that passes the duration still shakes.
+    if (mShakeDuration < mShakeTime) mShakeTime = -1.0f;
+    if (!mTransform) return;
+    const float roll = RandomFloat(-mShakeAmplitude.x, mShakeAmplitude.x);
+    mTransform->Rotate(roll, mTransform->mForward);
+    const float pitch = RandomFloat(-mShakeAmplitude.y, mShakeAmplitude.y);
+    mTransform->Rotate(pitch, mTransform->mRight);
+    UpdateView();
+}
+
+void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
+    if (!renderable || HoldsRenderable(renderable)) return;
+    if (atBack)
+        mDrawList.push_back(renderable);
+    else
+        mDrawList.insert(mDrawList.begin(), renderable);
+}
+
+bool Camera::RemoveRenderable(IRenderable* renderable) {
+    const auto end = std::remove(mDrawList.begin(), mDrawList.end(), renderable);
+    const bool found = end != mDrawList.end();
+    mDrawList.erase(end, mDrawList.end());
+    return found;
+}
+
+bool Camera::HoldsRenderable(const IRenderable* renderable) const {
+    return std::find(mDrawList.begin(), mDrawList.end(), renderable) != mDrawList.end();
+}
+
+void Camera::MoveRenderableToBack(IRenderable* renderable) {
+    RemoveRenderable(renderable);
+    mDrawList.push_back(renderable);
+}
+
+void Camera::ClearAllRenderables() {
+    const int id = GetOwnerId();
+    for (IRenderable* renderable : mDrawList) renderable->mCameras.insert(id);
+    mDrawList.clear();
+}
+
+int Camera::GetOwnerId() const { return mOwner ? static_cast<int>(mOwner->mId) : 0; }
+
+void Camera::ToJson(Json::Value& value) {
+    value["mCameraType"] = static_cast<Json::UInt>(mCameraType);
+    value["mActive"] = mEnabled;
+    value["mRenderSkyBox"] = mRenderSkyBox;
+    value["mFOV"] = mFOV;
+    value["mNear"] = mNear;
+    value["mFar"] = mFar;
+    value["mPreference"] = mPreference;
+    value["mSize"] = mSize;
+    JsonWriteIVec2(mViewport.mPos, value["mViewport"]["mPos"]);
+    JsonWriteIVec2(mViewport.mSize, value["mViewport"]["mSize"]);
+}
+
+void Camera::FromJson(Json::Value& value) {
+    mCameraType = static_cast<int>(value["mCameraType"].asUInt());
+    mEnabled = value["mActive"].asBool();
+    mRenderSkyBox = value["mRenderSkyBox"].asBool();
+    mFOV = value["mFOV"].asFloat();
+    mNear = value["mNear"].asFloat();
+    mFar = value["mFar"].asFloat();
+    mPreference = value["mPreference"].asInt();
+    mSize = value["mSize"].asFloat();
+    if (mSize == 0.0f) mSize = kDefaultOrthoSize;
+    Json::Value& viewport = value["mViewport"];
+    mViewport.mPos = glm::ivec2(viewport["mPos"]["x"].asInt(), viewport["mPos"]["y"].asInt());
+    mViewport.mSize = glm::ivec2(viewport["mSize"]["x"].asInt(), viewport["mSize"]["y"].asInt());
+}

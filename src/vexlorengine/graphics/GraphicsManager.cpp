@@ -1,0 +1,616 @@
+#include "vexlorengine/graphics/GraphicsManager.h"
+
+#include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/core/ResourceManager.h"
+#include "vexlorengine/core/WindowSettings.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+#include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/CubeMap.h"
+#include "vexlorengine/graphics/IRenderable.h"
+#include "vexlorengine/graphics/Light.h"
+#include "vexlorengine/graphics/LineRenderer.h"
+#include "vexlorengine/graphics/Model.h"
+#include "vexlorengine/graphics/PostProcessing.h"
+#include "vexlorengine/graphics/ShaderProgram.h"
+#include "vexlorengine/graphics/Texture.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct ShaderEntry {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+
+const ShaderEntry kShaderTable[] = {
+    {"Simple", "assets/Shaders/Simple.vert", "assets/Shaders/Simple.frag"},
+    {"ParticleBasic", "assets/Shaders/Particles/ParticleBasic.vert", "assets/Shaders/Particles/ParticleBasic.frag"},
+    {"Texture", "assets/Shaders/Texture.vert", "assets/Shaders/Texture.frag"},
+    {"Text", "assets/Shaders/Text.vert", "assets/Shaders/Text.frag"},
+    {"DiffuseRendering", "assets/Shaders/DiffuseRendering.vert", "assets/Shaders/DiffuseRendering.frag"},
+    {"Tapes", "assets/Shaders/Tapes.vert", "assets/Shaders/Tapes.frag"},
+    {"PlaneColor", "assets/Shaders/Simple.vert", "assets/Shaders/PlaneColor.frag"},
+    {"Water", "assets/Shaders/Texture.vert", "assets/Shaders/WaterEffect.frag"},
+    {"Phong", "assets/Shaders/Lighting/Phong.vert", "assets/Shaders/Lighting/Phong.frag"},
+};
+
+struct FontEntry {
+    const char* name;
+    const char* file;
+};
+
+// The registry names are the ones level files use; the files are free fonts.
+const FontEntry kFontTable[] = {
+    {"Comic Sans", "assets/Fonts/ComicNeue-Regular.otf"},
+    {"ChildHood", "assets/Fonts/ComicNeue-Bold.otf"},
+    {"Tomodachy", "assets/Fonts/DejaVuSans-Bold.ttf"},
+    {"Fraud.ttf", "assets/Fonts/DejaVuSerif-Bold.ttf"},
+    {"DejaVuSans", "assets/Fonts/DejaVuSans.ttf"},
+};
+
+const char* const kSkyboxNames[] = {"Degraded", "Level1", "Level2", "Level3", "Whiteboard"};
+
+// Window-sized colour target with a depth-stencil renderbuffer.
+void SpecifyTarget(GLuint texture, GLuint depthStencil, int width, int height) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+}
+
+void MakeTarget(GLuint& framebuffer, GLuint& texture, GLuint& depthStencil, bool clampToEdge) {
+    const WindowSettings* window = WindowSettings::Instance();
+    glGenFramebuffers(1, &framebuffer);
+    glGenTextures(1, &texture);
+    glGenRenderbuffers(1, &depthStencil);
+    SpecifyTarget(texture, depthStencil, window->mWidth, window->mHeight);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (clampToEdge) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        std::cout << "ERROR: In PostProcessing Intialize(): FrameBuffer not complete" << std::endl;
+        std::exit(-1);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SetCameraMatrices(GLuint program, const glm::mat4& view, const glm::mat4& projection) {
+    ShaderProgram::SetMat4(program, "WorldToCamera", view);
+    ShaderProgram::SetMat4(program, "CameraToWindow", projection);
+}
+
+template <class T>
+void EraseAll(std::vector<T*>& list, const T* entry) {
+    list.erase(std::remove(list.begin(), list.end(), entry), list.end());
+}
+
+}  // namespace
+
+GraphicsManager* GraphicsManager::Instance() {
+    // Never destroyed: components that leave its lists may outlive static
+    // destruction order.
+    static GraphicsManager* sInstance = new GraphicsManager();
+    return sInstance;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void GraphicsManager::Initialize() {
+    glewExperimental = GL_TRUE;
+    glewInit();
+    // glewInit leaves GL_INVALID_ENUM behind on core contexts.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    mLevelLoaded = false;
+    // Rows of odd-width images are not 4-byte aligned.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    InstallHooks();
+
+    LineRenderer::Instance()->Initialize();
+    CreateShadowMap();
+    CreateOutlineBuffers();
+    LoadSkyboxes();
+    RegisterShaders();
+    RegisterFonts();
+    LoadPrimitiveModels();
+    PostProcessing::Instance()->Intialize();
+
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_MULTISAMPLE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GraphicsManager::InstallHooks() {
+    ResourceManager* resources = ResourceManager::Instance();
+    resources->RegisterKind(ResourceKind::Textures,
+                            [](const std::string& path) { return std::make_unique<Texture>(path); });
+    resources->RegisterKind(ResourceKind::Models,
+                            [](const std::string& path) { return std::make_unique<Model>(path); });
+    ObjectModelHooks& hooks = ObjectModelHooks::Get();
+    hooks.setRenderableVisible = [](Component* renderable, bool visible) {
+        if (auto* drawn = dynamic_cast<IRenderable*>(renderable)) drawn->mVisible = visible;
+    };
+    hooks.mainCamera = []() -> Component* { return GraphicsManager::Instance()->GetMainCamera(); };
+}
+
+void GraphicsManager::CreateShadowMap() {
+    glGenTextures(1, &mShadowMapTexture);
+    glBindTexture(GL_TEXTURE_2D, mShadowMapTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_BYTE, nullptr);
+    const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glGenFramebuffers(1, &mShadowMapFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mShadowMapFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, mShadowMapTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        std::cout << "ERROR: Not able to complete the shadow map frame buffer" << std::endl;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GraphicsManager::CreateOutlineBuffers() {
+    MakeTarget(mOutlineMaskFramebuffer, mOutlineMaskTexture, mOutlineDepthBuffer, true);
+    MakeTarget(mSceneFramebuffer, mSceneTexture, mSceneDepthBuffer, false);
+}
+
+void GraphicsManager::RegisterShaders() {
+    for (const ShaderEntry& entry : kShaderTable) AddShader(entry.name, entry.vertex, entry.fragment);
+    mPhongProgram = mShaders.at("Phong");
+    mShadowProgram = BuildShaderProgram("assets/Shaders/Lighting/Shadow.vert", "assets/Shaders/Lighting/Shadow.frag");
+    mCubeMapProgram = BuildShaderProgram("assets/Shaders/CubeMap.vert", "assets/Shaders/CubeMap.frag");
+    mOutlineProgram = BuildShaderProgram("assets/Shaders/Effects/Outline.vert", "assets/Shaders/Effects/Outline.frag");
+    mApplyOutlineProgram =
+        BuildShaderProgram("assets/Shaders/Effects/ApplyOutline.vert", "assets/Shaders/Effects/ApplyOutline.frag");
+}
+
+void GraphicsManager::RegisterFonts() {
+    for (const FontEntry& entry : kFontTable) AddFont(entry.name, entry.file);
+}
+
+void GraphicsManager::LoadPrimitiveModels() {
+    // These three live until the process ends; they are not resources.
+    static const char* const kNames[] = {"Cube", "Sphere", "Quad"};
+    for (const char* name : kNames) {
+        Model* model = new Model(std::string("assets/Models/") + name + ".fbx");
+        AddModel(name, model);
+        if (std::string(name) == "Quad") mQuadModel = model;
+    }
+}
+
+void GraphicsManager::LoadSkyboxes() {
+    for (const char* name : kSkyboxNames) {
+        if (mSkyboxes.count(name) != 0) {
+            std::cout << "Warning: This SkyBox already exists (" << name << ")" << std::endl;
+            continue;
+        }
+        mSkyboxes[name] = LoadCubeMap(name);
+    }
+}
+
+// --------------------------------------------------------------- splash
+
+void GraphicsManager::ShowSplash() {
+    DrawSplash();
+    SDL_Window* window = WindowSettings::Instance()->mWindow;
+    if (window != nullptr) SDL_GL_SwapWindow(window);
+}
+
+void GraphicsManager::DrawSplash() {
+    ResourceManager::Instance()->Load(mLogoPath, ResourceKind::Textures);
+    const Texture* logo = GetTexture(FilePath(mLogoPath).mName);
+
+    const WindowSettings* window = WindowSettings::Instance();
+    const ViewportOffset offset = window->GetViewportOffset();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(offset.x, offset.y, window->mWidth, window->mHeight);
+
+    const GLuint program = GetShader("Texture");
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, logo != nullptr ? logo->mId : 0);
+    ShaderProgram::SetInt(program, "Tex", 0);
+    SetCameraMatrices(program, glm::mat4(1.0f), glm::mat4(1.0f));
+    ShaderProgram::SetMat4(program, "LocalToWorld", glm::scale(glm::mat4(1.0f), glm::vec3(1.2f, 0.55f, 0.0001f)));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (Model* cube = GetModel("Cube")) cube->Draw();
+    glUseProgram(0);
+}
+
+// --------------------------------------------------------------- resize
+
+void GraphicsManager::Resize(int width, int height) {
+    PostProcessing::Instance()->Resize(width, height);
+    SpecifyTarget(mOutlineMaskTexture, mOutlineDepthBuffer, width, height);
+    SpecifyTarget(mSceneTexture, mSceneDepthBuffer, width, height);
+}
+
+// ----------------------------------------------------------- registries
+
+void GraphicsManager::AddShader(const std::string& name, const std::string& vertexFile,
+                                const std::string& fragmentFile) {
+    if (mShaders.count(name) != 0) {
+        std::cout << "Warning: This shader already exists (" << name << ")" << std::endl;
+        return;
+    }
+    mShaders[name] = BuildShaderProgram(vertexFile, fragmentFile);
+}
+
+void GraphicsManager::AddModel(const std::string& name, Model* model) {
+    if (mModels.count(name) != 0) std::cout << "Warning: This model already exists (" << name << ")" << std::endl;
+    mModels[name] = model;
+}
+
+void GraphicsManager::AddFont(const std::string& name, const std::string& file) {
+    if (mFonts.count(name) != 0) {
+        std::cout << "Warning: This Font already exists (" << name << ")" << std::endl;
+        return;
+    }
+    mFonts[name].LoadFont(file);
+}
+
+bool GraphicsManager::AddTexture(const std::string& name, Texture* texture) {
+    return mTextures.emplace(name, texture).second;
+}
+
+bool GraphicsManager::RemoveTexture(const std::string& name, const Texture* texture) {
+    const auto found = mTextures.find(name);
+    // Another texture of the same name keeps its registration.
+    if (found == mTextures.end() || (texture != nullptr && found->second != texture)) return false;
+    mTextures.erase(found);
+    return true;
+}
+
+bool GraphicsManager::RemoveModel(const std::string& name) {
+    return mModels.erase(name) != 0;
+}
+
+GLuint GraphicsManager::GetShader(const std::string& name) {
+    const auto found = mShaders.find(name);
+    if (found != mShaders.end()) return found->second;
+    std::cout << "Warning: Couldn't find shader: (" << name << ")" << std::endl;
+    const auto fallback = mShaders.find("Phong");
+    return fallback == mShaders.end() ? 0 : fallback->second;
+}
+
+Texture* GraphicsManager::GetTexture(const std::string& name) {
+    const auto found = mTextures.find(name);
+    if (found != mTextures.end()) return found->second;
+    std::cout << "Warning: Couldn't find texture: (" << name << ")" << std::endl;
+    return nullptr;
+}
+
+Model* GraphicsManager::GetModel(const std::string& name) {
+    const auto found = mModels.find(name);
+    if (found != mModels.end()) return found->second;
+    std::cout << "Warning: Couldn't find Model: (" << name << ")" << std::endl;
+    const auto fallback = mModels.find("Sphere");
+    return fallback == mModels.end() ? nullptr : fallback->second;
+}
+
+Font* GraphicsManager::GetFont(const std::string& name) {
+    const auto found = mFonts.find(name);
+    if (found != mFonts.end()) return &found->second;
+    std::cout << "Warning: Couldn't find Model: (" << name << ")" << std::endl;
+    const auto fallback = mFonts.find("Comic Sans");
+    // Before start-up registered the fonts: a font without glyphs.
+    static Font sEmpty;
+    return fallback == mFonts.end() ? &sEmpty : &fallback->second;
+}
+
+void GraphicsManager::SetSkybox(const std::string& name) {
+    if (name.empty()) return;
+    const auto found = mSkyboxes.find(name);
+    if (found != mSkyboxes.end()) {
+        mSkyboxTexture = found->second;
+    } else {
+        std::cout << "Warning: Couldn't find texture: (" << name << ")" << std::endl;
+        mSkyboxTexture = 0;
+    }
+    mSkybox = name;
+}
+
+// ---------------------------------------------------------- render lists
+
+void GraphicsManager::AddCamera(Camera* camera) {
+    if (std::find(mCameraList.begin(), mCameraList.end(), camera) == mCameraList.end()) mCameraList.push_back(camera);
+    std::stable_sort(mCameraList.begin(), mCameraList.end(),
+                     [](const Camera* a, const Camera* b) { return a->mPreference < b->mPreference; });
+}
+
+void GraphicsManager::RemoveCamera(Camera* camera) {
+    const auto found = std::find(mCameraList.begin(), mCameraList.end(), camera);
+    if (found != mCameraList.end()) mCameraList.erase(found);
+    if (mEditorCamera == camera) mEditorCamera = nullptr;
+}
+
+Camera* GraphicsManager::GetMainCamera() {
+    if (mCameraList.empty()) return nullptr;
+    if (GlobalSettings::Instance()->mEngineMode != EngineMode::Play) return mEditorCamera;
+    return mCameraList.front();
+}
+
+void GraphicsManager::AddLight(Light* light) {
+    EraseAll(mLights, light);
+    if (light->mFirstLight) {
+        if (!mLights.empty()) mLights.front()->mFirstLight = false;
+        mLights.insert(mLights.begin(), light);
+    } else {
+        mLights.push_back(light);
+    }
+}
+
+void GraphicsManager::RemoveLight(Light* light) {
+    const auto found = std::find(mLights.begin(), mLights.end(), light);
+    if (found != mLights.end()) mLights.erase(found);
+}
+
+void GraphicsManager::MakeFrontLight(Light* light) {
+    EraseAll(mLights, light);
+    if (!mLights.empty()) mLights.front()->mFirstLight = false;
+    light->mFirstLight = true;
+    mLights.insert(mLights.begin(), light);
+}
+
+void GraphicsManager::AddRenderable(IRenderable* renderable) {
+    if (std::find(mRenderables.begin(), mRenderables.end(), renderable) == mRenderables.end())
+        mRenderables.push_back(renderable);
+}
+
+void GraphicsManager::RemoveRenderable(IRenderable* renderable) {
+    for (Camera* camera : mCameraList) camera->RemoveRenderable(renderable);
+    EraseAll(mRenderables, renderable);
+}
+
+void GraphicsManager::AddOutlineComponent(OutlineComponent* outline) {
+    mOutlineComponents.push_back(outline);
+}
+
+void GraphicsManager::RemoveOutlineComponent(OutlineComponent* outline) {
+    EraseAll(mOutlineComponents, outline);
+}
+
+void GraphicsManager::LevelLoaded() {
+    for (IRenderable* renderable : mRenderables) renderable->AddToCameras();
+    mLevelLoaded = true;
+    SetSkybox(mSkybox);
+}
+
+void GraphicsManager::LevelUnloaded() {
+    mLevelLoaded = false;
+}
+
+// -------------------------------------------------------- level settings
+
+void GraphicsManager::FromJson(const Json::Value& levelSettings) {
+    if (!levelSettings.isObject()) {
+        std::cout << "Warning: The level settings are not an object; the renderer keeps its settings" << std::endl;
+        return;
+    }
+    // Missing keys read as empty, false or zero; a value of the wrong type
+    // keeps the current setting.
+    const Json::Value& skybox = levelSettings["mSkybox"];
+    if (skybox.isNull() || skybox.isString()) mSkybox = skybox.isNull() ? std::string() : skybox.asString();
+    else std::cout << "Warning: \"mSkybox\" is not a string; keeping " << mSkybox << std::endl;
+
+    const Json::Value& useSkybox = levelSettings["mUseSkyBox"];
+    if (useSkybox.isNull() || useSkybox.isBool()) mUseSkyBox = useSkybox.isBool() && useSkybox.asBool();
+    else std::cout << "Warning: \"mUseSkyBox\" is not a boolean" << std::endl;
+
+    const Json::Value& clear = levelSettings["mClearColor"];
+    if (clear.isNull() || clear.isObject()) {
+        glm::vec3 colour(0.0f);
+        const char* const axes[3] = {"x", "y", "z"};
+        for (int i = 0; i < 3; ++i) {
+            const Json::Value& component = clear.isObject() ? clear[axes[i]] : Json::Value::nullSingleton();
+            if (component.isNumeric()) colour[i] = component.asFloat();
+        }
+        mClearColor = colour;
+    } else {
+        std::cout << "Warning: \"mClearColor\" is not a vector" << std::endl;
+    }
+    PostProcessing::Instance()->FromJson(levelSettings);
+}
+
+void GraphicsManager::ToJson(Json::Value& levelSettings) const {
+    levelSettings["mSkybox"] = mSkybox;
+    levelSettings["mUseSkyBox"] = mUseSkyBox;
+    Json::Value clear(Json::objectValue);
+    clear["x"] = static_cast<double>(mClearColor.x);
+    clear["y"] = static_cast<double>(mClearColor.y);
+    clear["z"] = static_cast<double>(mClearColor.z);
+    levelSettings["mClearColor"] = clear;
+    PostProcessing::Instance()->ToJson(levelSettings);
+}
+
+// ---------------------------------------------------------------- frame
+
+void GraphicsManager::DrawRenderables(const glm::mat4& view, const glm::mat4& projection,
+                                      const std::vector<IRenderable*>& renderables, GLuint program) {
+    if (program != 0) {
+        glUseProgram(program);
+        SetCameraMatrices(program, view, projection);
+        for (IRenderable* renderable : renderables)
+            if (renderable->mVisible) renderable->Render(program);
+        return;
+    }
+    for (IRenderable* renderable : renderables) {
+        if (!renderable->mVisible) continue;
+        const GLuint own = renderable->GetShader();
+        glUseProgram(own);
+        if (own == mPhongProgram) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, mShadowMapTexture);
+            ShaderProgram::SetInt(own, "ShadowMap", 0);
+        }
+        SetCameraMatrices(own, view, projection);
+        renderable->Render();
+    }
+}
+
+void GraphicsManager::Render() {
+    if (!mLights.empty()) RenderShadowPass();
+    BeginCameraPasses();
+    // Indexed so a camera that changes the list from inside a draw cannot
+    // invalidate the walk.
+    for (size_t i = 0; i < mCameraList.size(); ++i) {
+        Camera* camera = mCameraList[i];
+        if (camera->mEnabled) RenderCamera(camera, static_cast<int>(i));
+    }
+
+    ComposeFinal();
+    LineRenderer::Instance()->Clear();
+}
+
+void GraphicsManager::BeginCameraPasses() {
+    glCullFace(GL_BACK);
+    glBindFramebuffer(GL_FRAMEBUFFER, PostProcessing::Instance()->mFramebuffer);
+    glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GraphicsManager::RenderShadowPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, mShadowMapFramebuffer);
+    glCullFace(GL_FRONT);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const Light* light = mLights.front();
+    DrawRenderables(light->GetLightView(), light->GetLightProjection(), mRenderables, mShadowProgram);
+    glFlush();
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GraphicsManager::RenderCamera(Camera* camera, int index) {
+    const WindowSettings* window = WindowSettings::Instance();
+    const glm::ivec4 viewport = camera->GetPixelViewport(window->mWidth, window->mHeight);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+
+    if (index == 0) RenderOutlineMask(camera);
+
+    glUseProgram(mPhongProgram);
+    if (!mLights.empty()) UploadLights(mPhongProgram, mLights, camera->mWorldToCamera);
+
+    if (mUseSkyBox && camera->mRenderSkyBox) RenderSkybox(camera);
+
+    DrawRenderables(camera->mWorldToCamera, camera->mCameraToWindow, camera->mDrawList);
+
+    if (index == 0) ComposeOutline();
+
+    LineRenderer::Instance()->Draw(camera->mWorldToCamera, camera->mCameraToWindow);
+}
+
+void GraphicsManager::RenderOutlineMask(Camera* camera) {
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, mOutlineMaskFramebuffer);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(mOutlineProgram);
+    SetCameraMatrices(mOutlineProgram, camera->mWorldToCamera, camera->mCameraToWindow);
+    for (IRenderable* renderable : camera->mDrawList)
+        if (renderable->mVisible) renderable->RenderOutline(mOutlineProgram);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
+    glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+}
+
+void GraphicsManager::RenderSkybox(Camera* camera) {
+    glDepthMask(GL_FALSE);
+    glUseProgram(mCubeMapProgram);
+    glCullFace(GL_FRONT);
+    SetCameraMatrices(mCubeMapProgram, camera->mWorldToCamera, camera->mCameraToWindow);
+    glActiveTexture(GL_TEXTURE0);
+    ShaderProgram::SetInt(mCubeMapProgram, "CubeMap", 0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, mSkyboxTexture);
+    if (Model* cube = GetModel("Cube")) cube->Draw();
+    glUseProgram(0);
+    glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);
+}
+
+void GraphicsManager::ComposeOutline() {
+    glBindFramebuffer(GL_FRAMEBUFFER, PostProcessing::Instance()->mFramebuffer);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(mApplyOutlineProgram);
+    glActiveTexture(GL_TEXTURE0);
+    ShaderProgram::SetInt(mApplyOutlineProgram, "OutlineMap", 0);
+    glBindTexture(GL_TEXTURE_2D, mOutlineMaskTexture);
+    glActiveTexture(GL_TEXTURE1);
+    ShaderProgram::SetInt(mApplyOutlineProgram, "Output", 1);
+    glBindTexture(GL_TEXTURE_2D, mSceneTexture);
+    glActiveTexture(GL_TEXTURE0);
+    if (mQuadModel != nullptr) mQuadModel->Draw();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GraphicsManager::ComposeFinal() {
+    PostProcessing* post = PostProcessing::Instance();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    post->ApplyCurrentEffect();
+    const WindowSettings* window = WindowSettings::Instance();
+    const ViewportOffset offset = window->GetViewportOffset();
+    glViewport(offset.x, offset.y, window->mWidth, window->mHeight);
+    post->DrawQuad();
+    glUseProgram(0);
+}
+
+// --------------------------------------------------------------- editor
+
+void GraphicsManager::EditSettings() {
+    ImGui::Checkbox("Use Skybox", &mUseSkyBox);
+    if (mUseSkyBox) {
+        if (ImGui::BeginCombo("SkyBox", mSkybox.c_str())) {
+            for (const auto& entry : mSkyboxes) {
+                if (ImGui::Selectable(entry.first.c_str(), entry.first == mSkybox)) SetSkybox(entry.first);
+            }
+            ImGui::EndCombo();
+        }
+    } else {
+        ImGui::ColorEdit3("Clear Color", &mClearColor.x);
+    }
+    PostProcessing* post = PostProcessing::Instance();
+    if (ImGui::BeginCombo("Post Processing Effect", PostProcessing::EffectLabel(post->mActualEffect))) {
+        for (int i = 0; i < kPostEffectCount; ++i) {
+            if (ImGui::Selectable(PostProcessing::EffectLabel(i), i == post->mActualEffect)) post->SetEffect(i);
+        }
+        ImGui::EndCombo();
+    }
+}

@@ -1,0 +1,48 @@
+#include "vexlorengine/graphics/IRenderable.h"
+
+#include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+
+#include <algorithm>
+#include <iostream>
+
+IRenderable::IRenderable() {
+    GraphicsManager::Instance()->AddRenderable(this);
+}
+
+IRenderable::~IRenderable() {
+    GraphicsManager::Instance()->RemoveRenderable(this);
+}
+
+void IRenderable::AddToCameras() {
+    for (Camera* camera : GraphicsManager::Instance()->mCameraList) {
+        if (mCameras.count(camera->GetOwnerId()) != 0) continue;
+        // A renderable already in a list keeps its place: a second insertion
+        // would draw it twice and outlive its removal.
+        camera->InsertRenderable(this, mBlendActive);
+    }
+}
+
+void IRenderable::CamerasToJson(Json::Value& value) const {
+    value["size"] = static_cast<Json::UInt>(mCameras.size());
+    Json::Value ids(Json::arrayValue);
+    for (int id : mCameras) ids.append(id);
+    value["mCameras"] = ids;
+}
+
+void IRenderable::CamerasFromJson(const Json::Value& value) {
+    const Json::Value& size = value["size"];
+    const Json::Value& ids = value["mCameras"];
+    if (size.isNull()) return;
+    if (!size.isUInt() || (!ids.isNull() && !ids.isArray())) {
+        std::cout << "Warning: \"size\" or \"mCameras\" of a renderable has the wrong type; no camera is excluded"
+                  << std::endl;
+        return;
+    }
+    const Json::ArrayIndex count = ids.isArray() ? std::min<Json::ArrayIndex>(size.asUInt(), ids.size()) : 0;
+    if (count < size.asUInt())
+        std::cout << "Warning: \"mCameras\" holds fewer ids than \"size\" says" << std::endl;
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        if (ids[i].isInt()) mCameras.insert(ids[i].asInt());
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+/*
+ * IRenderable: the base of every component that draws (ModelRenderer,
+ * ParticleSystem, Text). Building one puts it in the graphics manager's list
+ * of all renderables (the shadow pass draws that list); AddToCameras puts it
+ * into the draw list of every camera that may show it, opaque ones at the
+ * front and blended ones at the back. The destructor takes it out of every
+ * list, so no list ever holds a destroyed renderable.
+ */
+#include "vexlorengine/ecs/Component.h"
+
+#include <GL/glew.h>
+#include <json/json.h>
+
+#include <set>
+
+class IRenderable : public Component {
+    VEXLOR_COMPONENT(IRenderable, Component)
+public:
+    IRenderable();
+    ~IRenderable() override;
+    IRenderable(const IRenderable&) = delete;
+    IRenderable& operator=(const IRenderable&) = delete;
+
+    // With a program (shadow depth, outline mask) draw with it and no
+    // material; with 0 draw with the renderable's own program.
+    virtual void Render(GLuint program = 0) { (void)program; }
+    virtual void RenderOutline(GLuint program) { (void)program; }
+    virtual GLuint GetShader() { return 0; }
+
+    // Joins every camera whose owner id is not in mCameras.
+    void AddToCameras();
+
+    // The shared "size" and "mCameras" keys of the renderables' JSON.
+    void CamerasToJson(Json::Value& value) const;
+    void CamerasFromJson(const Json::Value& value);
+
+    std::set<int> mCameras;   // owner ids of cameras that must not draw this
+    bool mVisible = true;
+    bool mBlendActive = false;
+};

@@ -1,0 +1,65 @@
+#include "vexlorengine/graphics/Light.h"
+
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <iostream>
+
+Light::~Light() { GraphicsManager::Instance()->RemoveLight(this); }
+
+void Light::Initialize() { GraphicsManager::Instance()->AddLight(this); }
+
+glm::mat4 Light::GetLightProjection() const {
+    switch (mLighType) {
+    case Directional:
+        return glm::ortho(-300.0f, 300.0f, -300.0f, 300.0f, 0.1f, 1000.0f);
+    case Spot:
+        return glm::perspective(1.5707964f, 1.0f, 0.1f, 1000.0f);
+    default:
+        std::cout << "WARNING: Shadows with point not available" << std::endl;
+        return glm::mat4(0.0f);
+    }
+}
+
+glm::mat4 Light::GetLightView() const {
+    if (!mOwner) return glm::mat4(1.0f);
+    const Transform& transform = mOwner->mTransform;
+    const glm::vec3 position = transform.mWorldPosition;
+    return glm::lookAt(position, position - transform.mForward, transform.mUp);
+}
+
+glm::vec3 Light::GetWorldPosition() const { return mOwner ? mOwner->mTransform.mWorldPosition : glm::vec3(0.0f); }
+
+glm::vec3 Light::GetForward() const { return mOwner ? mOwner->mTransform.mForward : glm::vec3(0.0f, 0.0f, 1.0f); }
+
+void Light::ToJson(Json::Value& value) {
+    value["mLighType"] = static_cast<Json::UInt>(mLighType);
+    value["mFirstLight"] = mFirstLight;
+    value["mActive"] = mEnabled;
+    JsonWriteVec3(mAmbient, value["mAmbient"]);
+    JsonWriteVec3(mDiffuse, value["mDiffuse"]);
+    JsonWriteVec3(mSpecular, value["mSpecular"]);
+    value["mInnerCone"] = mInnerCone;
+    value["mOutterCone"] = mOutterCone;
+    value["mFalloff"] = mFalloff;
+    value["mConstantAtt"] = mConstantAtt;
+    value["mLinearAtt"] = mLinearAtt;
+    value["mQuadtraticAtt"] = mQuadtraticAtt;
+}
+
+void Light::FromJson(Json::Value& value) {
+    mLighType = static_cast<int>(value["mLighType"].asUInt());
+    mFirstLight = value["mFirstLight"].asBool();
+    mEnabled = value["mActive"].asBool();
+    JsonReadVec3(mAmbient, value["mAmbient"]);
+    JsonReadVec3(mDiffuse, value["mDiffuse"]);
+    JsonReadVec3(mSpecular, value["mSpecular"]);
+    mInnerCone = value["mInnerCone"].asFloat();
+    mOutterCone = value["mOutterCone"].asFloat();
+    mFalloff = value["mFalloff"].asFloat();
+    mConstantAtt = value["mConstantAtt"].asFloat();
+    mLinearAtt = value["mLinearAtt"].asFloat();
+    mQuadtraticAtt = value["mQuadtraticAtt"].asFloat();
+}

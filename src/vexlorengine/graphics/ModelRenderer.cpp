@@ -1,0 +1,86 @@
+#include "vexlorengine/graphics/ModelRenderer.h"
+
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/Model.h"
+#include "vexlorengine/graphics/ShaderProgram.h"
+#include "vexlorengine/graphics/Uniform.h"
+
+namespace {
+const char* const kDefaultModel = "Sphere";
+const char* const kDefaultShader = "Phong";
+} // namespace
+
+ModelRenderer::~ModelRenderer() = default;
+
+void ModelRenderer::Initialize() {
+    SetModel(mModelName);
+    SetShader(mShaderName);
+    mUniform = mOwner ? mOwner->GetDerivedComponent<Uniform>() : nullptr;
+    if (GraphicsManager::Instance()->mLevelLoaded) AddToCameras();
+}
+
+void ModelRenderer::SetModel(const std::string& name) {
+    mModelName = name.empty() ? kDefaultModel : name;
+    mModel = GraphicsManager::Instance()->GetModel(mModelName);
+}
+
+void ModelRenderer::SetShader(const std::string& name) {
+    mShaderName = name.empty() ? kDefaultShader : name;
+    mProgram = GraphicsManager::Instance()->GetShader(mShaderName);
+}
+
+void ModelRenderer::Render(GLuint program) {
+    if (!mOwner) return;
+    const glm::mat4& model = mOwner->mTransform.mModel;
+    if (program != 0) {
+        ShaderProgram::SetMat4(program, "LocalToWorld", model);
+        if (mModel) mModel->Draw();
+        return;
+    }
+    ShaderProgram::SetMat4(mProgram, "LocalToWorld", model);
+    if (mMaterialFromLoad) {
+        if (mUniform) mUniform->SetUniforms(mProgram);
+        if (mModel) mModel->Draw(mProgram);
+        return;
+    }
+    ShaderProgram::SetInt(mProgram, "material.typeOfMaterial", 0);
+    if (mUniform) mUniform->SetUniforms(mProgram);
+    if (mModel) mModel->Draw();
+}
+
+void ModelRenderer::RenderOutline(GLuint program) {
+    ShaderProgram::SetVec3(program, "OutlineColor", mOutlineActive ? mOutlineColor : glm::vec3(0.0f));
+    Render(program);
+}
+
+void ModelRenderer::EnableBlend() {
+    mBlendActive = true;
+    for (Camera* camera : GraphicsManager::Instance()->mCameraList) {
+        if (!mCameras.count(camera->GetOwnerId())) camera->MoveRenderableToBack(this);
+    }
+}
+
+void ModelRenderer::ToJson(Json::Value& value) {
+    value["mBlendActive"] = mBlendActive;
+    value["mShaderName"] = mShaderName;
+    value["mModelName"] = mModelName;
+    value["mMaterialFromLoad"] = mMaterialFromLoad;
+    value["mVisible"] = mVisible;
+    value["mOutlineActive"] = mOutlineActive;
+    if (mOutlineActive) JsonWriteVec3(mOutlineColor, value["mOutlineColor"]);
+    CamerasToJson(value);
+}
+
+void ModelRenderer::FromJson(Json::Value& value) {
+    mBlendActive = value["mBlendActive"].asBool();
+    mShaderName = value["mShaderName"].asString();
+    mModelName = value["mModelName"].asString();
+    mMaterialFromLoad = value["mMaterialFromLoad"].asBool();
+    mVisible = value["mVisible"].asBool();
+    mOutlineActive = value["mOutlineActive"].asBool();
+    if (mOutlineActive) JsonReadVec3(mOutlineColor, value["mOutlineColor"]);
+    CamerasFromJson(value);
+}

@@ -1,0 +1,148 @@
+#include "vexlorengine/graphics/Text.h"
+
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/graphics/Font.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/ShaderProgram.h"
+
+#include <iostream>
+
+namespace {
+constexpr GLsizeiptr kQuadBytes = 6 * 5 * sizeof(float);
+} // namespace
+
+Text::Text() {
+    mVisible = true;
+    mBlendActive = true;
+}
+
+Text::~Text() {
+    // Only a text that was drawn owns GL objects.
+    if (mVertexBuffer != 0) glDeleteBuffers(1, &mVertexBuffer);
+    if (mVertexArray != 0) glDeleteVertexArrays(1, &mVertexArray);
+}
+
+void Text::CreateBuffers() {
+    glGenVertexArrays(1, &mVertexArray);
+    glGenBuffers(1, &mVertexBuffer);
+    glBindVertexArray(mVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, kQuadBytes, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindVertexArray(0);
+}
+
+void Text::Initialize() {
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    mFont = graphics->GetFont(mFontName);
+    if (graphics->mLevelLoaded) AddToCameras();
+    mProgram = graphics->GetShader("Text");
+}
+
+std::string& Text::GetLanguageText(int index) {
+    switch (index) {
+    case 1: return lBasque;
+    case 2: return lSpanish;
+    case 3: return lCatalan;
+    default: return lEnglish;
+    }
+}
+
+const std::string& Text::GetShownText() const {
+    // A language outside the four shows the first text rather than nothing.
+    switch (mMultiLanguage ? 0 : mLanguage) {
+    case 1: return lBasque;
+    case 2: return lSpanish;
+    case 3: return lCatalan;
+    default: return lEnglish;
+    }
+}
+
+float Text::GetGlyphScale() const { return mOwner ? mOwner->mTransform.mScale.x * mScale : mScale; }
+
+std::vector<Text::GlyphQuad> Text::BuildQuads(const Font* font, const std::string& text, float s) {
+    std::vector<GlyphQuad> quads;
+    quads.reserve(text.size());
+    static const Glyph kMissing;
+    float x = 0.0f;
+    for (char c : text) {
+        const Glyph* glyph = font ? font->Find(c) : nullptr;
+        if (!glyph) {
+            std::cout << "ERROR: character '" << c << "' does not exist on the font" << std::endl;
+            glyph = &kMissing;
+        }
+        const float xpos = x + static_cast<float>(glyph->mBearing.x) * s;
+        const float ypos = -static_cast<float>(glyph->mSize.y - glyph->mBearing.y) * s;
+        const float w = static_cast<float>(glyph->mSize.x) * s;
+        const float h = static_cast<float>(glyph->mSize.y) * s;
+        GlyphQuad quad;
+        quad.mTexture = glyph->mTexture;
+        quad.mVertices = {xpos,     ypos + h, 0.0f, 0.0f, 0.0f,  //
+                          xpos,     ypos,     0.0f, 0.0f, 1.0f,  //
+                          xpos + w, ypos,     0.0f, 1.0f, 1.0f,  //
+                          xpos,     ypos + h, 0.0f, 0.0f, 0.0f,  //
+                          xpos + w, ypos,     0.0f, 1.0f, 1.0f,  //
+                          xpos + w, ypos + h, 0.0f, 1.0f, 0.0f};
+        quads.push_back(quad);
+        // The advance is in 1/64 pixel; the pen moves whole pixels.
+        x += static_cast<float>(glyph->mAdvance >> 6) * s;
+    }
+    return quads;
+}
+
+void Text::Render(GLuint program) {
+    // Texts cast no shadow and have no outline.
+    if (program != 0 || !mOwner) return;
+    if (mVertexArray == 0) CreateBuffers();
+    glUseProgram(mProgram);
+    ShaderProgram::SetMat4(mProgram, "LocalToWorld", mOwner->mTransform.mModel);
+    glBindVertexArray(mVertexArray);
+    ShaderProgram::SetVec3(mProgram, "color", mColor);
+
+    const float s = GetGlyphScale();
+    glActiveTexture(GL_TEXTURE0);
+    ShaderProgram::SetInt(mProgram, "ch", 0);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    for (const GlyphQuad& quad : BuildQuads(mFont, GetShownText(), s)) {
+        glBindTexture(GL_TEXTURE_2D, quad.mTexture);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, kQuadBytes, quad.mVertices.data());
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Text::ToJson(Json::Value& value) {
+    value["lEnglish"] = lEnglish;
+    value["lBasque"] = lBasque;
+    value["lSpanish"] = lSpanish;
+    value["lCatalan"] = lCatalan;
+    value["mVisible"] = mVisible;
+    JsonWriteVec3(mColor, value["mColor"]);
+    value["mFontName"] = mFontName;
+    value["mMultiLanguage"] = mMultiLanguage;
+    value["mLanguage"] = static_cast<Json::UInt>(mLanguage < 0 ? 0 : mLanguage);
+    value["mScale"] = mScale;
+    CamerasToJson(value);
+}
+
+void Text::FromJson(Json::Value& value) {
+    JsonReadVec3(mColor, value["mColor"]);
+    mVisible = value["mVisible"].asBool();
+    mFontName = value["mFontName"].asString();
+    mMultiLanguage = value["mMultiLanguage"].asBool();
+    mLanguage = static_cast<int>(value["mLanguage"].asUInt());
+    mScale = value["mScale"].asFloat();
+    lEnglish = value["lEnglish"].asString();
+    lBasque = value["lBasque"].asString();
+    lSpanish = value["lSpanish"].asString();
+    lCatalan = value["lCatalan"].asString();
+    CamerasFromJson(value);
+}

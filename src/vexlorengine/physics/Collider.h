@@ -1,0 +1,73 @@
+#pragma once
+/*
+ * Collider: the component that gives an object a collision volume, made of
+ * one or more ColliderShapes. It belongs to one collision group (an index
+ * into CollisionSystem's group list) and joins that group's dynamic or
+ * static list when it is initialised, according to its object's RigidBody.
+ *
+ * The collision pass fills mCurrentContacts; Update moves them into
+ * mPreviousContacts at the start of every frame, and comparing the two tells
+ * the pass which contacts began, lasted or ended. A collider that is
+ * destroyed leaves no trace in any other collider's lists, in any group or
+ * in the pending pairs.
+ *
+ * Level geometry can get its shapes from a model file below
+ * "assets/Models/Level/" (LoadLevel): each box-like mesh becomes an oriented
+ * box, each finer mesh a sphere, both with absolute world data.
+ */
+#include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/physics/ColliderShape.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct aiMesh;
+struct aiNode;
+struct aiScene;
+
+class Collider : public Component {
+    VEXLOR_COMPONENT(Collider, Component)
+
+public:
+    Collider();
+    ~Collider() override;
+
+    void Initialize() override;
+    void Update() override;
+    void ToJson(Json::Value& value) override;
+    void FromJson(Json::Value& value) override;
+
+    // A new shape following the owner, sized by the owner's local scale.
+    ColliderShape* AddShape(ColliderType type);
+    // Ends every contact of this collider: each collider it touched forgets
+    // it and that collider's object gets one exit call. Its own object gets
+    // none.
+    void ClearContacts();
+    // Forgets other in both lists; the owner gets one exit call when other
+    // was listed.
+    void RemoveContact(Collider* other);
+
+    // The state of the object's RigidBody, or Solid without one.
+    int GetBodyState() const;
+
+    // Imports "assets/Models/Level/" + mLevelCollider and appends its meshes
+    // as level shapes. Returns false (and changes nothing) without a scene.
+    bool LoadLevel();
+    void AddLevelMeshNode(const aiNode* node, const aiScene* scene);
+    void AddLevelMeshShape(const aiMesh* mesh);
+
+    std::vector<std::unique_ptr<ColliderShape>> mShapes;
+    bool mLevel = false;
+    bool mDrawAll = true;
+    std::string mLevelCollider;
+    std::vector<Collider*> mCurrentContacts;
+    std::vector<Collider*> mPreviousContacts;
+    uint64_t mCollisionGroup = 0;
+    bool mDrawVectors = false;
+
+private:
+    ColliderShape* NewShape(ColliderType type, const glm::vec3& scale);
+    void ReadShapes(const Json::Value& in, int size);
+};

@@ -1,0 +1,495 @@
+#include "vexlorengine/physics/CollisionSystem.h"
+
+#include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/core/JsonFile.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/RigidBody.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <initializer_list>
+#include <iostream>
+
+namespace {
+
+const char* kToJsonError = "ERROR: in file CollisionSystem in function ToJson: ";
+const char* kFromJsonError = "ERROR: in file CollisionSystem in function FromJson: ";
+
+template <class List>
+bool Contains(const List& list, const Collider* collider) {
+    return std::find(list.begin(), list.end(), collider) != list.end();
+}
+
+template <class List>
+bool EraseFirst(List& list, const Collider* collider) {
+    auto found = std::find(list.begin(), list.end(), collider);
+    if (found == list.end()) return false;
+    list.erase(found);
+    return true;
+}
+
+template <class List>
+void EraseAll(List& list, const Collider* collider) {
+    list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// A pair position: decimal digits only.
+bool ParsePosition(const std::string& key, uint64_t& out) {
+    if (key.empty() || key.size() > 18) return false;
+    uint64_t value = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    out = value;
+    return true;
+}
+
+RigidBody* BodyOf(const Collider* collider) {
+    if (!collider || !collider->mOwner) return nullptr;
+    return collider->mOwner->GetComponent<RigidBody>();
+}
+
+}  // namespace
+
+CollisionSystem* CollisionSystem::Instance() {
+    static CollisionSystem* sInstance = new CollisionSystem();
+    return sInstance;
+}
+
+CollisionSystem::CollisionSystem() {
+    mGroups.emplace_back();
+    mPairs.push_back({0, 0, true});
+    // The object model ends a deactivated object's contacts through this.
+    ObjectModelHooks::Get().clearContacts = [](Component* collider) {
+        static_cast<Collider*>(collider)->ClearContacts();
+    };
+}
+
+void CollisionSystem::Initialize() {
+    mGroups.clear();
+    mGroups.emplace_back();
+    mPairs.assign(1, ColPair{0, 0, true});
+    mFileWritable = true;
+    FromJson();
+    mIterations = 5;
+    mDrawAllColliders = false;
+}
+
+void CollisionSystem::ClearColliders() {
+    for (CollisionGroup& group : mGroups) {
+        group.mDynamic.clear();
+        group.mStatic.clear();
+    }
+}
+
+void CollisionSystem::Shutdown() {
+    ToJson();
+    ClearColliders();
+}
+
+std::deque<Collider*>& CollisionSystem::ListFor(CollisionGroup& group, int state) {
+    return IsMovingState(state) ? group.mDynamic : group.mStatic;
+}
+
+void CollisionSystem::AddCollider(Collider* collider, uint64_t group, int state) {
+    if (group >= mGroups.size()) {
+        std::cout << "ERROR: Collision Group " << group << " does not exist" << std::endl;
+        return;
+    }
+    ListFor(mGroups[group], state).push_back(collider);
+}
+
+void CollisionSystem::RemoveCollider(Collider* collider, uint64_t group, int state) {
+    if (group >= mGroups.size()) return;
+    EraseFirst(ListFor(mGroups[group], state), collider);
+}
+
+void CollisionSystem::ChangeColliderState(Collider* collider, int state, uint64_t group) {
+    if (group >= mGroups.size()) return;
+    CollisionGroup& target = mGroups[group];
+    if (IsMovingState(state)) {
+        if (EraseFirst(target.mStatic, collider)) target.mDynamic.push_back(collider);
+    } else {
+        if (EraseFirst(target.mDynamic, collider)) target.mStatic.push_back(collider);
+    }
+}
+
+void CollisionSystem::ChangeGroup(Collider* collider, uint64_t group, int state) {
+    if (group >= mGroups.size()) {
+        std::cout << "ERROR: Collision Group " << group << " does not exist" << std::endl;
+        return;
+    }
+    // Taken out of whichever list holds it, so that a caller passing a stale
+    // state cannot leave it in two groups at once.
+    if (collider->mCollisionGroup < mGroups.size()) {
+        CollisionGroup& current = mGroups[collider->mCollisionGroup];
+        if (!EraseFirst(ListFor(current, state), collider)) {
+            EraseFirst(ListFor(current, IsMovingState(state) ? Solid : Dynamic), collider);
+        }
+    }
+    collider->mCollisionGroup = group;
+    ListFor(mGroups[group], state).push_back(collider);
+}
+
+std::vector<std::string> CollisionSystem::GetGroupNames() const {
+    std::vector<std::string> names;
+    for (const CollisionGroup& group : mGroups) names.push_back(group.mName);
+    return names;
+}
+
+uint64_t CollisionSystem::GetGroupIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < mGroups.size(); ++i) {
+        if (mGroups[i].mName == name) return i;
+    }
+    return 0;
+}
+
+std::vector<CollisionGroup*> CollisionSystem::GetPairedGroups(uint64_t group) {
+    std::vector<CollisionGroup*> paired;
+    for (const ColPair& pair : mPairs) {
+        if (!pair.mState) continue;
+        uint64_t other;
+        if (pair.mGroup1 == group) {
+            other = pair.mGroup2;
+        } else if (pair.mGroup2 == group) {
+            other = pair.mGroup1;
+        } else {
+            continue;
+        }
+        if (other < mGroups.size()) paired.push_back(&mGroups[other]);
+    }
+    return paired;
+}
+
+CollisionGroup* CollisionSystem::GetGroup(uint64_t group) {
+    return group < mGroups.size() ? &mGroups[group] : nullptr;
+}
+
+void CollisionSystem::SortPairs() {
+    std::sort(mPairs.begin(), mPairs.end(), [](const ColPair& a, const ColPair& b) {
+        if (a.mGroup1 != b.mGroup1) return a.mGroup1 < b.mGroup1;
+        return a.mGroup2 > b.mGroup2;
+    });
+}
+
+void CollisionSystem::AddGroup(const std::string& name) {
+    CollisionGroup group;
+    group.mName = name;
+    mGroups.push_back(group);
+    const uint64_t n = mGroups.size() - 1;
+    if (n == 0) {
+        mPairs.push_back({0, 0, true});
+        return;
+    }
+    mPairs.push_back({0, n, true});
+    for (uint64_t i = 1; i < n; ++i) mPairs.push_back({i, n, false});
+    mPairs.push_back({n, n, true});
+    SortPairs();
+}
+
+void CollisionSystem::RemoveGroup(uint64_t group) {
+    if (group == 0 || group >= mGroups.size()) {
+        std::cout << "ERROR: Collision Group " << group << " can not be removed" << std::endl;
+        return;
+    }
+    const std::deque<Collider*> moving = mGroups[group].mDynamic;
+    const std::deque<Collider*> still = mGroups[group].mStatic;
+    for (Collider* collider : moving) ChangeGroup(collider, 0, Dynamic);
+    for (Collider* collider : still) ChangeGroup(collider, 0, Solid);
+
+    std::vector<ColPair> kept;
+    for (ColPair pair : mPairs) {
+        if (pair.mGroup1 == group || pair.mGroup2 == group) continue;
+        if (pair.mGroup1 > group) --pair.mGroup1;
+        if (pair.mGroup2 > group) --pair.mGroup2;
+        kept.push_back(pair);
+    }
+    mPairs = kept;
+
+    mGroups.erase(mGroups.begin() + static_cast<std::ptrdiff_t>(group));
+    for (std::size_t i = group; i < mGroups.size(); ++i) {
+        for (Collider* collider : mGroups[i].mDynamic) collider->mCollisionGroup = i;
+        for (Collider* collider : mGroups[i].mStatic) collider->mCollisionGroup = i;
+    }
+}
+
+void CollisionSystem::ToJson() {
+    if (!mFileWritable) {
+        std::cout << kToJsonError << mFilePath
+                  << " could not be read at start-up and is kept unchanged" << std::endl;
+        return;
+    }
+    Json::Value root(Json::objectValue);
+    Json::Value& names = root["CollisionNames"] = Json::Value(Json::objectValue);
+    for (std::size_t i = 1; i < mGroups.size(); ++i) names[std::to_string(i)] = mGroups[i].mName;
+    Json::Value& pairs = root["ColPair"] = Json::Value(Json::objectValue);
+    for (std::size_t k = 0; k < mPairs.size(); ++k) {
+        const ColPair& pair = mPairs[k];
+        if (pair.mGroup1 == 0) continue;
+        Json::Value& entry = pairs[std::to_string(k)];
+        entry["group1"] = Json::UInt64(pair.mGroup1);
+        entry["group2"] = Json::UInt64(pair.mGroup2);
+        entry["state"] = pair.mState;
+    }
+    if (!JsonFile::Write(mFilePath, root)) {
+        std::cout << kToJsonError << "error can't open file " << mFilePath << std::endl;
+    }
+}
+
+void CollisionSystem::FromJson() {
+    std::string text;
+    if (!FileSystem::ReadAll(mFilePath, text)) {
+        std::cout << kFromJsonError << "error can't open file " << mFilePath << std::endl;
+        // A file that is there but cannot be read is still the user's.
+        mFileWritable = !FileSystem::Exists(mFilePath);
+        return;
+    }
+    if (IsBlank(text)) return;
+
+    Json::Value root;
+    std::string error;
+    if (!JsonFile::Parse(text, root, &error)) {
+        if (error.rfind("* ", 0) == 0) error.erase(0, 2);
+        std::cout << kFromJsonError << mFilePath << " is not valid JSON (" << error
+                  << "); it is kept unchanged" << std::endl;
+        mFileWritable = false;
+        return;
+    }
+    // All or nothing: a document that breaks off halfway leaves "BASIC" alone.
+    const std::vector<CollisionGroup> groups = mGroups;
+    const std::vector<ColPair> pairs = mPairs;
+    bool read = false;
+    try {
+        read = ReadGroupsDocument(root);
+    } catch (const Json::Exception& exception) {
+        std::cout << kFromJsonError << mFilePath << ": " << exception.what() << std::endl;
+    }
+    if (!read) {
+        std::cout << kFromJsonError << mFilePath << " is malformed; it is kept unchanged" << std::endl;
+        mGroups = groups;
+        mPairs = pairs;
+        mFileWritable = false;
+    }
+}
+
+bool CollisionSystem::ReadGroupsDocument(const Json::Value& root) {
+    if (!root.isObject()) return false;
+    const Json::Value& names = root["CollisionNames"];
+    const Json::Value& pairs = root["ColPair"];
+    if (!(names.isNull() || names.isObject()) || !(pairs.isNull() || pairs.isObject())) return false;
+
+    std::vector<std::string> groupNames;
+    for (Json::ArrayIndex i = 1; i <= names.size(); ++i) {
+        const Json::Value& name = names[std::to_string(i)];
+        if (!(name.isNull() || name.isString())) return false;
+        groupNames.push_back(name.asString());
+    }
+    for (const std::string& name : groupNames) AddGroup(name);
+    for (const std::string& key : pairs.getMemberNames()) ReadPair(key, pairs[key]);
+    return true;
+}
+
+void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) {
+    uint64_t position = 0;
+    if (!ParsePosition(key, position) || position >= mPairs.size()) {
+        std::cout << kFromJsonError << "ColPair \"" << key << "\" is not a position in the pair table; ignored"
+                  << std::endl;
+        return;
+    }
+    const Json::Value& first = pair["group1"];
+    const Json::Value& second = pair["group2"];
+    const Json::Value& state = pair["state"];
+    const bool typesOk = pair.isObject() && (first.isNull() || first.isUInt64()) &&
+                         (second.isNull() || second.isUInt64()) && (state.isNull() || state.isBool());
+    if (!typesOk || first.asUInt64() >= mGroups.size() || second.asUInt64() >= mGroups.size()) {
+        std::cout << kFromJsonError << "ColPair \"" << key << "\" names no pair of existing groups; ignored"
+                  << std::endl;
+        return;
+    }
+    const uint64_t a = first.asUInt64();
+    const uint64_t b = second.asUInt64();
+    mPairs[position] = ColPair{std::min(a, b), std::max(a, b), state.asBool()};
+}
+
+void CollisionSystem::Update() {
+    for (uint64_t iteration = 0; iteration < mIterations; ++iteration) {
+        for (std::size_t k = 0; k < mPairs.size(); ++k) {
+            const ColPair pair = mPairs[k];
+            if (!pair.mState || pair.mGroup1 >= mGroups.size() || pair.mGroup2 >= mGroups.size()) continue;
+            CollisionGroup& g1 = mGroups[pair.mGroup1];
+            CollisionGroup& g2 = mGroups[pair.mGroup2];
+            CheckCollisions(g1.mDynamic, g2.mDynamic);
+            CheckCollisions(g1.mDynamic, g2.mStatic);
+            if (pair.mGroup1 != pair.mGroup2) CheckCollisions(g2.mDynamic, g1.mStatic);
+        }
+    }
+    if (mContactCount != 0) ProcessContacts();
+}
+
+void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second) {
+    if (first.empty() || second.empty()) return;
+    CollisionContact contact;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        Collider* aCollider = first[i];
+        if (!aCollider->mEnabled) continue;
+        for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
+            OwnerPose aPose = a->GetOwnerPose();
+            for (std::size_t j = 0; j < second.size(); ++j) {
+                Collider* bCollider = second[j];
+                if (bCollider == aCollider || !bCollider->mEnabled || bCollider->mShapes.empty()) continue;
+                const OwnerPose bPose = bCollider->mShapes.front()->GetOwnerPose();
+                for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
+                    if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
+                    if (contact.mPenetration == 0.0f || std::isnan(contact.mPenetration)) continue;
+                    ++mContactCount;
+                    AddContactPair(aCollider, bCollider);
+                    if (a->mGhost || b->mGhost) break;
+                    RigidBody* bodyA = BodyOf(aCollider);
+                    RigidBody* bodyB = BodyOf(bCollider);
+                    if (bodyA && (!bodyB || bodyB->mState != Dynamic)) {
+                        Transform& transform = aCollider->mOwner->mTransform;
+                        transform.mPosition += contact.mNormal * contact.mPenetration * bodyA->mInvMass;
+                        transform.Update();
+                        aPose = a->GetOwnerPose();
+                    }
+                    ResolveVelocity(*a, *b, contact);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CollisionSystem::AddContactPair(Collider* a, Collider* b) {
+    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+        if (mPendingPairs[k] == a && mPendingPairs[k + 1] == b) return;
+    }
+    mPendingPairs.push_back(a);
+    mPendingPairs.push_back(b);
+}
+
+void CollisionSystem::ResolveVelocity(const ColliderShape& a, const ColliderShape& b,
+                                      const CollisionContact& contact) {
+    RigidBody* bodyA = BodyOf(a.mCollider);
+    if (!bodyA) return;
+    RigidBody* bodyB = BodyOf(b.mCollider);
+    if (bodyB && bodyB->mState == Dynamic) return;
+
+    const glm::vec3 n = contact.mNormal;
+    const glm::vec3 v = bodyA->mVelocity;
+    if (n.x * v.x > 0.0f || n.y * v.y > 0.0f || n.z * v.z > 0.0f) return;
+    glm::vec3 reflected = v - 2.0f * glm::dot(v, n) * n;
+
+    GameObject* aObject = a.mCollider->mOwner;
+    GameObject* bObject = b.mCollider ? b.mCollider->mOwner : nullptr;
+    if (bObject && bObject->mTag.HasTag("Floor") && aObject->mTag.HasTag("Player")) {
+        // A flat floor stops vertical motion instead of bouncing.
+        if (std::fabs(1.0f - n.y) >= 1.1920929e-7f) {
+            reflected += 0.05f * n;
+        } else {
+            reflected.y = 0.0f;
+        }
+    }
+    bodyA->mVelocity = reflected;
+}
+
+void CollisionSystem::ProcessContacts() {
+    // Pairs reported by the calls below wait for the next frame.
+    std::vector<Collider*> pairs;
+    pairs.swap(mPendingPairs);
+    for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+        Collider* a = pairs[k];
+        Collider* b = pairs[k + 1];
+        if (!IsLive(a) || !IsLive(b)) continue;
+        const bool staying = Contains(a->mPreviousContacts, b);
+        if (a->mOwner) {
+            staying ? a->mOwner->BroadcastCollisionStay(b) : a->mOwner->BroadcastCollisionEnter(b);
+        }
+        if (IsLive(a) && IsLive(b) && b->mOwner) {
+            staying ? b->mOwner->BroadcastCollisionStay(a) : b->mOwner->BroadcastCollisionEnter(a);
+        }
+        if (!IsLive(a) || !IsLive(b)) continue;
+        if (!a->mEnabled || !b->mEnabled) {
+            BroadcastExitBoth(a, b);
+            continue;
+        }
+        a->mCurrentContacts.push_back(b);
+        b->mCurrentContacts.push_back(a);
+    }
+    ReportEndedContacts();
+}
+
+void CollisionSystem::BroadcastExitBoth(Collider* a, Collider* b) {
+    if (a->mOwner) a->mOwner->BroadcastCollisionExit(b);
+    if (IsLive(a) && IsLive(b) && b->mOwner) b->mOwner->BroadcastCollisionExit(a);
+}
+
+// Ended contacts are found from the moving side only; a still collider's
+// stale entries age out of its own lists.
+void CollisionSystem::ReportEndedContacts() {
+    for (std::size_t g = 0; g < mGroups.size(); ++g) {
+        const std::vector<Collider*> moving(mGroups[g].mDynamic.begin(), mGroups[g].mDynamic.end());
+        for (Collider* collider : moving) {
+            if (!IsLive(collider)) continue;
+            const std::vector<Collider*> previous = collider->mPreviousContacts;
+            for (Collider* other : previous) {
+                if (!IsLive(collider)) break;
+                if (!IsLive(other) || Contains(collider->mCurrentContacts, other)) continue;
+                BroadcastExitBoth(collider, other);
+            }
+        }
+    }
+}
+
+void CollisionSystem::DebugDrawAll(const glm::vec4& colour) {
+    for (CollisionGroup& group : mGroups) {
+        for (const std::deque<Collider*>* list : {&group.mDynamic, &group.mStatic}) {
+            for (const Collider* collider : *list) {
+                for (const std::unique_ptr<ColliderShape>& shape : collider->mShapes) shape->DebugDraw(colour);
+            }
+        }
+    }
+}
+
+void CollisionSystem::RegisterCollider(Collider* collider) {
+    if (mLive.insert(collider).second) mLiveOrder.push_back(collider);
+}
+
+bool CollisionSystem::IsLive(const Collider* collider) const { return mLive.count(collider) != 0; }
+
+Collider* CollisionSystem::FindCollider(const GameObject* object) const {
+    for (Collider* collider : mLiveOrder) {
+        if (collider->mOwner == object) return collider;
+    }
+    return nullptr;
+}
+
+void CollisionSystem::ForgetCollider(Collider* collider) {
+    mLive.erase(collider);
+    EraseFirst(mLiveOrder, collider);
+    for (CollisionGroup& group : mGroups) {
+        EraseAll(group.mDynamic, collider);
+        EraseAll(group.mStatic, collider);
+    }
+    std::vector<Collider*> kept;
+    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+        if (mPendingPairs[k] == collider || mPendingPairs[k + 1] == collider) continue;
+        kept.push_back(mPendingPairs[k]);
+        kept.push_back(mPendingPairs[k + 1]);
+    }
+    mPendingPairs.swap(kept);
+    // Contacts can be one-sided (a disabled collider's lists are not
+    // rotated), so every collider is asked, not only the ones listed here.
+    const std::vector<Collider*> others = mLiveOrder;
+    for (Collider* other : others) {
+        if (IsLive(other)) other->RemoveContact(collider);
+    }
+}

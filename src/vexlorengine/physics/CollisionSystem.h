@@ -1,0 +1,120 @@
+#pragma once
+/*
+ * CollisionSystem: the collision groups, the table of group pairs, the
+ * collision pass and the contact events.
+ *
+ * Group 0, "BASIC", always exists and is paired with every group. The other
+ * groups and the pair table are read from "assets/CollisionGroups/
+ * ColGroups.json" at start-up and written back when a level is saved and at
+ * shutdown. A groups file that exists but cannot be read or parsed is never
+ * overwritten: the session runs with "BASIC" alone and the file is kept for
+ * the user to mend.
+ *
+ * The application calls, in this order:
+ *   start-up        Initialize()                 (groups read, 5 iterations)
+ *   every Play frame, after the object update pass:
+ *                   Update()                     (the pass, then the events)
+ *   level unload    ClearColliders()
+ *   level save      ToJson()
+ *   shutdown        Shutdown()                   (ToJson, lists emptied)
+ *
+ * The pass: mIterations times over every enabled pair, each group's moving
+ * colliders are tested against the other group's moving and still ones; a
+ * moving body is pushed out along the contact normal and its velocity is
+ * reflected. Then every contact pair found becomes an enter or stay call on
+ * every component of both objects, and contacts no longer found an exit.
+ */
+#include "vexlorengine/physics/ColPair.h"
+#include "vexlorengine/physics/CollisionContact.h"
+#include "vexlorengine/physics/CollisionGroup.h"
+
+#include <cstdint>
+#include <deque>
+#include <glm/vec4.hpp>
+#include <json/json.h>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class Collider;
+class ColliderShape;
+class GameObject;
+
+class CollisionSystem {
+public:
+    static CollisionSystem* Instance();
+
+    // Start-up: "BASIC" with its own pair, the groups file, 5 iterations.
+    void Initialize();
+    // Level unload: every group forgets its colliders; groups and pairs stay.
+    void ClearColliders();
+    // Shutdown: writes the groups file and empties the lists.
+    void Shutdown();
+
+    // Group membership. A body state of Dynamic or Kinematic means the
+    // dynamic list, anything else the static one.
+    void AddCollider(Collider* collider, uint64_t group, int state);
+    void RemoveCollider(Collider* collider, uint64_t group, int state);
+    void ChangeColliderState(Collider* collider, int state, uint64_t group);
+    void ChangeGroup(Collider* collider, uint64_t group, int state);
+
+    std::vector<std::string> GetGroupNames() const;
+    // The first group with exactly that name, or 0 ("BASIC").
+    uint64_t GetGroupIndex(const std::string& name) const;
+    // The groups paired with group by a switched-on pair, in table order.
+    // The pointers are valid until a group is added or removed.
+    std::vector<CollisionGroup*> GetPairedGroups(uint64_t group);
+    CollisionGroup* GetGroup(uint64_t group);
+
+    void AddGroup(const std::string& name);
+    void RemoveGroup(uint64_t group);
+
+    void ToJson();
+    void FromJson();
+
+    // The collision pass and the contact events of one frame.
+    void Update();
+    void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
+    // Records the ordered pair (a, b) once per frame.
+    void AddContactPair(Collider* a, Collider* b);
+    void ResolveVelocity(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
+    void ProcessContacts();
+
+    // Pushes the outline of every shape of every group into the debug lines
+    // (the editor's "Draw All colliders").
+    void DebugDrawAll(const glm::vec4& colour);
+
+    // Every Collider announces itself when built and is forgotten when
+    // destroyed, so that no list keeps a pointer to a dead collider.
+    void RegisterCollider(Collider* collider);
+    void ForgetCollider(Collider* collider);
+    bool IsLive(const Collider* collider) const;
+    // The live collider whose owner is object, or null.
+    Collider* FindCollider(const GameObject* object) const;
+
+    uint64_t mIterations = 0;
+    uint64_t mContactCount = 0;
+    bool mDrawAllColliders = false;
+    std::vector<CollisionGroup> mGroups;
+    std::vector<ColPair> mPairs;
+    std::string mFilePath = "assets/CollisionGroups/ColGroups.json";
+    std::vector<Collider*> mPendingPairs;
+    // False while the groups file on disk holds something this session
+    // could not read; ToJson then leaves it alone.
+    bool mFileWritable = true;
+
+private:
+    CollisionSystem();
+
+    void SortPairs();
+    bool ReadGroupsDocument(const Json::Value& root);
+    void ReadPair(const std::string& key, const Json::Value& pair);
+    void BroadcastExitBoth(Collider* a, Collider* b);
+    void ReportEndedContacts();
+    static std::deque<Collider*>& ListFor(CollisionGroup& group, int state);
+
+    std::unordered_set<const Collider*> mLive;
+    // The same colliders in the order they were built, for a stable order
+    // of the exit calls a destroyed collider causes.
+    std::vector<Collider*> mLiveOrder;
+};

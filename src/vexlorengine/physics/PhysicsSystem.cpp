@@ -1,0 +1,38 @@
+#include "vexlorengine/physics/PhysicsSystem.h"
+
+#include "vexlorengine/core/FrameRateController.h"
+#include "vexlorengine/physics/RigidBody.h"
+
+#include <algorithm>
+
+PhysicsSystem* PhysicsSystem::Instance() {
+    static PhysicsSystem* sInstance = new PhysicsSystem();
+    return sInstance;
+}
+
+void PhysicsSystem::Update() { Update(FrameRateController::Instance()->mTime); }
+
+void PhysicsSystem::Update(double now) {
+    if (!mEnabled) return;
+    mAccumulator += std::max(0.0, now - mLastTime);
+    mLastTime = now;
+    mSteps = 0;
+    while (mAccumulator >= mStep && mSteps < kMaxSteps) {
+        Step(mStep);
+        ++mSteps;
+        mAccumulator -= mStep;
+    }
+    mAccumulator = std::min(mAccumulator, static_cast<double>(kMaxSteps) * mStep);
+}
+
+void PhysicsSystem::ResetClock() { mLastTime = FrameRateController::Instance()->mTime; }
+
+void PhysicsSystem::Step(float dt) {
+    for (std::size_t i = 0; i < mBodies.size(); ++i) mBodies[i]->Integrate(dt);
+}
+
+void PhysicsSystem::AddBody(RigidBody* body) { mBodies.push_back(body); }
+
+void PhysicsSystem::RemoveBody(RigidBody* body) {
+    mBodies.erase(std::remove(mBodies.begin(), mBodies.end(), body), mBodies.end());
+}

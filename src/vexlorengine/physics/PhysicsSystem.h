@@ -1,0 +1,44 @@
+#pragma once
+/*
+ * PhysicsSystem: integrates every RigidBody with a fixed step of mStep
+ * seconds, taking the time from the frame-rate controller's game clock.
+ *
+ * The application calls Update once per Play frame (pause menu closed),
+ * before the object update pass; ResetClock whenever time passed outside
+ * Play (level loads in Play, level changes, entering Play, leaving the
+ * pause menu); mEnabled is cleared in Pause and set again in Play.
+ *
+ * At most kMaxSteps steps are taken in one frame. The time they leave over
+ * is carried into the next frame, but never more than kMaxSteps steps of
+ * it: after a very long frame (a load, a debugger stop) the backlog beyond
+ * that is dropped, so the game does not keep catching up for seconds.
+ */
+#include <vector>
+
+class RigidBody;
+
+class PhysicsSystem {
+public:
+    static constexpr int kMaxSteps = 4;
+
+    static PhysicsSystem* Instance();
+
+    void Update();
+    // The same with the game clock given, for callers that own the clock.
+    void Update(double now);
+    void ResetClock();
+    void Step(float dt);
+
+    void AddBody(RigidBody* body);
+    void RemoveBody(RigidBody* body);
+
+    bool mEnabled = true;
+    std::vector<RigidBody*> mBodies;
+    float mStep = 0.016f;
+    double mLastTime = 0.0;
+    double mAccumulator = 0.0;
+    int mSteps = 0;
+
+private:
+    PhysicsSystem() = default;
+};

@@ -1,0 +1,71 @@
+#include "vexlorengine/physics/RigidBody.h"
+
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionSystem.h"
+#include "vexlorengine/physics/PhysicsSystem.h"
+
+#include <iostream>
+
+const std::map<int, std::string>& RigidBodyStateNames() {
+    static const std::map<int, std::string> names = {{Solid, "Solid"}, {Dynamic, "Dynamic"}, {Kinematic, "Kinematic"}};
+    return names;
+}
+
+RigidBody::~RigidBody() {
+    PhysicsSystem::Instance()->RemoveBody(this);
+    // Without its body the object is still: its collider must not stay in
+    // the moving list. During the object's own destruction the collider is
+    // already gone and nothing is found.
+    if (!mOwner) return;
+    if (Collider* collider = CollisionSystem::Instance()->FindCollider(mOwner)) {
+        CollisionSystem::Instance()->ChangeColliderState(collider, Solid, collider->mCollisionGroup);
+    }
+}
+
+void RigidBody::Initialize() { PhysicsSystem::Instance()->AddBody(this); }
+
+void RigidBody::ToJson(Json::Value& value) {
+    value["mInvMass"] = mInvMass;
+    value["mGravity"] = mGravity;
+    value["mRetribution"] = mRetribution;
+    value["mDrag"] = mDrag;
+    value["mState"] = mState;
+}
+
+void RigidBody::FromJson(Json::Value& value) {
+    try {
+        const Json::Value& in = value;
+        mInvMass = in["mInvMass"].asFloat();
+        mGravity = in["mGravity"].asFloat();
+        mRetribution = in["mRetribution"].asFloat();
+        mDrag = in["mDrag"].asFloat();
+        mState = in["mState"].asInt();
+    } catch (const Json::Exception& exception) {
+        std::cout << "ERROR: RigidBody FromJson: " << exception.what() << std::endl;
+    }
+    RefileCollider();
+}
+
+void RigidBody::SetState(int state) {
+    mState = state;
+    RefileCollider();
+}
+
+void RigidBody::RefileCollider() {
+    if (!mOwner) return;
+    if (Collider* collider = mOwner->GetComponent<Collider>()) {
+        CollisionSystem::Instance()->ChangeColliderState(collider, mState, collider->mCollisionGroup);
+    }
+}
+
+void RigidBody::Integrate(float dt) {
+    if (mState == Solid || !mOwner) return;
+    if (mState == Dynamic) mForce.y -= mGravity;
+    mAcceleration = mForce * mInvMass;
+    mVelocity = (mVelocity + mAcceleration * dt) * mDrag;
+    Transform& transform = mOwner->mTransform;
+    transform.mPosition += mVelocity * dt + 0.5f * mAcceleration * dt * dt;
+    transform.Update();
+    mForce = glm::vec3(0.0f);
+}

@@ -1,0 +1,234 @@
+#include "PhysicsFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+template <class List>
+bool Holds(const List& list, const Collider* collider) {
+    return std::find(list.begin(), list.end(), collider) != list.end();
+}
+
+}  // namespace
+
+class CollisionPassTest : public PhysicsTest {};
+
+TEST_F(CollisionPassTest, RestingBodyGetsEnterThenStayThenExitAndTheFloorTheSame) {
+    GameObject* floor = MakeBody("Floor", AABB, {0, -1, 0}, 2, Solid);
+    GameObject* body = MakeBody("Body", SPHERE, {0, 0.5f, 0}, 1, Dynamic);
+    BodyOf(body)->mInvMass = 0.0f;  // never pushed, so the contact lasts
+
+    Frame();
+    Frame();
+    Frame();
+    body->mTransform.mPosition.y = 5.0f;
+    body->mTransform.Update();
+    Frame();
+    Frame();
+
+    const std::vector<std::string> expected = {"Enter Floor", "Stay Floor", "Stay Floor", "Exit Floor"};
+    EXPECT_EQ(expected, LogOf(body)->mCalls);
+    const std::vector<std::string> mirrored = {"Enter Body", "Stay Body", "Stay Body", "Exit Body"};
+    EXPECT_EQ(mirrored, LogOf(floor)->mCalls);
+}
+
+TEST_F(CollisionPassTest, TwoMovingCollidersOfOneGroupAreTestedBothWays) {
+    GameObject* a = MakeBody("A", SPHERE, {0, 0, 0}, 1, Dynamic);
+    GameObject* b = MakeBody("B", SPHERE, {1.5f, 0, 0}, 1, Dynamic);
+
+    Frame();
+    EXPECT_EQ(2, LogOf(a)->Count("Enter"));
+    Frame();
+    EXPECT_EQ(2, LogOf(a)->Count("Stay"));
+    // Two moving bodies are never pushed apart.
+    EXPECT_FLOAT_EQ(0.0f, a->mTransform.mPosition.x);
+    EXPECT_FLOAT_EQ(1.5f, b->mTransform.mPosition.x);
+
+    b->mTransform.mPosition.x = 10.0f;
+    b->mTransform.Update();
+    Frame();
+    EXPECT_EQ(4, LogOf(a)->Count("Exit"));
+    EXPECT_EQ(4, LogOf(b)->Count("Exit"));
+}
+
+TEST_F(CollisionPassTest, GroupPairsDecideWhatIsTested) {
+    mSystem->AddGroup("Bodies");
+    mSystem->AddGroup("Walls");
+    const uint64_t bodies = mSystem->GetGroupIndex("Bodies");
+    const uint64_t walls = mSystem->GetGroupIndex("Walls");
+    GameObject* body = MakeBody("Body", SPHERE, {0, 0, 0}, 1, Dynamic, bodies);
+    BodyOf(body)->mInvMass = 0.0f;
+    GameObject* wall = MakeBody("Wall", AABB, {1, 0, 0}, 2, Solid, walls);
+
+    Frame();
+    EXPECT_TRUE(LogOf(body)->mCalls.empty()) << "a new pair of groups starts switched off";
+
+    for (ColPair& pair : mSystem->mPairs) {
+        if (pair.mGroup1 == bodies && pair.mGroup2 == walls) pair.mState = true;
+    }
+    Frame();
+    EXPECT_EQ(1, LogOf(body)->Count("Enter"));
+    EXPECT_EQ(1, LogOf(wall)->Count("Enter"));
+}
+
+TEST_F(CollisionPassTest, DestroyedColliderLeavesNoPointerBehind) {
+    GameObject* body = MakeBody("Body", SPHERE, {0, 0, 0}, 1, Dynamic);
+    BodyOf(body)->mInvMass = 0.0f;
+    GameObject* target = MakeBody("Target", AABB, {0, 0, 0}, 2, Solid);
+    Frame();
+    Frame();
+    Collider* dying = ColliderOf(target);
+    mSystem->AddContactPair(ColliderOf(body), dying);
+
+    target->RemoveComponent<Collider>();
+
+    EXPECT_EQ(1, LogOf(body)->Count("Exit"));
+    EXPECT_FALSE(Holds(ColliderOf(body)->mCurrentContacts, dying));
+    EXPECT_FALSE(Holds(ColliderOf(body)->mPreviousContacts, dying));
+    EXPECT_FALSE(Holds(mSystem->mPendingPairs, dying));
+    EXPECT_FALSE(Holds(mSystem->mGroups[0].mStatic, dying));
+    Frame();
+    EXPECT_EQ(1, LogOf(body)->Count("Exit"));
+}
+
+TEST_F(CollisionPassTest, DestroyedColliderIsForgottenByADisabledColliderThatStillListsIt) {
+    // A disabled collider's lists are not rotated, so it can hold a contact
+    // the other side has already let go of.
+    GameObject* holder = MakeBody("Holder", SPHERE, {0, 0, 0}, 1, Dynamic);
+    GameObject* mover = MakeBody("Mover", SPHERE, {1, 0, 0}, 1, Dynamic);
+    BodyOf(holder)->mInvMass = 0.0f;
+    BodyOf(mover)->mInvMass = 0.0f;
+    Frame();
+    ColliderOf(holder)->mEnabled = false;
+    Frame();
+    Frame();
+    Collider* dying = ColliderOf(mover);
+    ASSERT_TRUE(Holds(ColliderOf(holder)->mCurrentContacts, dying));
+    ASSERT_FALSE(Holds(dying->mCurrentContacts, ColliderOf(holder)));
+
+    mover->mAlive = false;
+    mManager->Refresh();
+
+    EXPECT_FALSE(Holds(ColliderOf(holder)->mCurrentContacts, dying));
+    EXPECT_FALSE(Holds(ColliderOf(holder)->mPreviousContacts, dying));
+    ColliderOf(holder)->mEnabled = true;
+    Frame();
+    Frame();
+}
+
+TEST_F(CollisionPassTest, ColliderSwitchedOffInItsEnterCallEndsTheContactAtOnce) {
+    class Pickup : public Component {
+        VEXLOR_COMPONENT(Pickup, Component)
+    public:
+        void OnCollisionEnter(Collider*) override {
+            Collider* own = mOwner->GetComponent<Collider>();
+            own->mEnabled = false;
+            own->ClearContacts();
+        }
+    };
+    GameObject* player = MakeBody("Player", SPHERE, {0, 0, 0}, 1, Dynamic);
+    BodyOf(player)->mInvMass = 0.0f;
+    GameObject* pickup = MakeBody("Pickup", SPHERE, {1, 0, 0}, 1, Solid);
+    pickup->AddComponent<Pickup>();
+
+    Frame();
+    EXPECT_EQ(1, LogOf(player)->Count("Exit"));
+    EXPECT_EQ(1, LogOf(pickup)->Count("Exit"));
+    EXPECT_TRUE(ColliderOf(player)->mCurrentContacts.empty());
+    EXPECT_TRUE(ColliderOf(pickup)->mCurrentContacts.empty());
+}
+
+struct ResponseCase {
+    const char* name;
+    ColliderType bodyShape;
+    glm::vec3 bodyPosition;
+    glm::vec3 velocity;
+    float invMass;
+    bool ghost;
+    const char* bodyTag;
+    const char* floorTag;
+    int floorState;
+    glm::vec3 expectedVelocity;
+    bool pushed;
+};
+
+TEST_F(CollisionPassTest, PushAndVelocityResponse) {
+    const std::vector<ResponseCase> cases = {
+        {"falling onto a still box bounces", SPHERE, {0, 1.5f, 0}, {1, -4, 0}, 1, false, "", "", Solid,
+         {1, 4, 0}, true},
+        {"already moving away keeps its velocity", SPHERE, {0, 1.5f, 0}, {0, 3, 0}, 1, false, "", "", Solid,
+         {0, 3, 0}, true},
+        {"moving away on one axis is enough", SPHERE, {0, 1.5f, 0}, {0, -3, 0.5f}, 1, false, "", "", Solid,
+         {0, 3, 0.5f}, true},
+        {"a player on a flat floor stops falling", SPHERE, {0, 1.5f, 0}, {2, -4, 0}, 1, false, "Player", "Floor",
+         Solid, {2, 0, 0}, true},
+        {"a ghost shape only reports", SPHERE, {0, 1.5f, 0}, {0, -4, 0}, 1, true, "", "", Solid, {0, -4, 0}, false},
+        {"no inverse mass: reflected, not moved", SPHERE, {0, 1.5f, 0}, {0, -4, 0}, 0, false, "", "", Solid,
+         {0, 4, 0}, false},
+        {"against a kinematic body: pushed and reflected", SPHERE, {0, 1.5f, 0}, {0, -4, 0}, 1, false, "", "",
+         Kinematic, {0, 4, 0}, true},
+        {"against a dynamic body: neither", SPHERE, {0, 1.5f, 0}, {0, -4, 0}, 1, false, "", "", Dynamic,
+         {0, -4, 0}, false},
+        {"a box on a still sphere is pushed off it", AABB, {0, 1.5f, 0}, {0, -4, 0}, 1, false, "", "", Solid,
+         {0, 4, 0}, true},
+    };
+    for (const ResponseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const ColliderType floorShape = c.bodyShape == AABB ? SPHERE : AABB;
+        GameObject* floor = MakeBody("Floor", floorShape, {0, 0, 0}, floorShape == SPHERE ? 1.0f : 2.0f, c.floorState);
+        if (BodyOf(floor)) BodyOf(floor)->mInvMass = 0.0f;
+        if (*c.floorTag) floor->mTag.AddTag(c.floorTag);
+        GameObject* body = MakeBody("Body", c.bodyShape, c.bodyPosition, c.bodyShape == SPHERE ? 1.0f : 2.0f, Dynamic);
+        if (*c.bodyTag) body->mTag.AddTag(c.bodyTag);
+        BodyOf(body)->mInvMass = c.invMass;
+        BodyOf(body)->mVelocity = c.velocity;
+        ColliderOf(body)->mShapes[0]->mGhost = c.ghost;
+
+        Frame();
+
+        EXPECT_GE(LogOf(body)->Count("Enter"), 1);
+        const glm::vec3 v = BodyOf(body)->mVelocity;
+        EXPECT_NEAR(c.expectedVelocity.x, v.x, 1e-4f);
+        EXPECT_NEAR(c.expectedVelocity.y, v.y, 1e-4f);
+        EXPECT_NEAR(c.expectedVelocity.z, v.z, 1e-4f);
+        const float moved = body->mTransform.mPosition.y - c.bodyPosition.y;
+        if (c.pushed) {
+            EXPECT_NEAR(0.5f, moved, 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(0.0f, moved);
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(CollisionPassTest, PlayerOnASlopeGetsTheNormalAdded) {
+    GameObject* slope = MakeBody("Slope", SPHERE, {0, 0, 0}, 1, Solid);
+    slope->mTag.AddTag("Floor");
+    GameObject* player = MakeBody("Player", SPHERE, {0.8f, 0.8f, 0}, 1, Dynamic);
+    player->mTag.AddTag("Player");
+    BodyOf(player)->mInvMass = 0.0f;
+    BodyOf(player)->mVelocity = glm::vec3(0, -1, 0);
+
+    mSystem->mIterations = 1;
+    Frame();
+
+    const glm::vec3 n = glm::normalize(glm::vec3(0.8f, 0.8f, 0));
+    const glm::vec3 v(0, -1, 0);
+    const glm::vec3 expected = v - 2.0f * glm::dot(v, n) * n + 0.05f * n;
+    EXPECT_NEAR(expected.x, BodyOf(player)->mVelocity.x, 1e-4f);
+    EXPECT_NEAR(expected.y, BodyOf(player)->mVelocity.y, 1e-4f);
+}
+
+TEST_F(CollisionPassTest, CoincidentCentresArePushedApartWithoutNaN) {
+    MakeBody("Still", SPHERE, {0, 0, 0}, 1, Solid);
+    GameObject* body = MakeBody("Body", SPHERE, {0, 0, 0}, 1, Dynamic);
+
+    Frame();
+
+    const glm::vec3 p = body->mTransform.mPosition;
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_NEAR(2.0f, p.y, 1e-4f);
+}
