@@ -117,3 +117,15 @@ TEST_F(HotKeysTest, RightHandModifiersWorkToo) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, HotKeysTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HotKeyCase>& info) { return info.param.name; });
+
+TEST_F(HotKeysTest, RequestedPlayModeWaitsForTheSettingsUpdate) {
+    settings->mEngineMode = EngineMode::Edit;
+    settings->RequestPlayMode();
+    EXPECT_EQ(settings->mEngineMode, EngineMode::Edit);
+    EXPECT_TRUE(calls.empty()) << "nothing is saved or destroyed inside the caller's frame";
+    settings->Update();
+    EXPECT_EQ(settings->mEngineMode, EngineMode::Play);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gameCameras", "save", "awake", "grab"}));
+    settings->Update();
+    EXPECT_EQ(calls.size(), 4u) << "one request enters Play once";
+}

@@ -37,25 +37,33 @@ TEST_F(ColliderShapeTest, WorldDataFollowsTheOwnerAsDocumented) {
 
 TEST_F(ColliderShapeTest, EveryPairOfShapesReportsANormalFromTheOtherShapeTowardThisOne) {
     const ColliderType types[3] = {AABB, OBB, SPHERE};
-    for (ColliderType upper : types) {
-        for (ColliderType lower : types) {
-            SCOPED_TRACE(ColliderTypeNames().at(upper) + " on " + ColliderTypeNames().at(lower));
-            SetUp();
-            GameObject* top = MakeBody("Top", upper, {0.2f, 1.6f, 0.1f}, upper == SPHERE ? 1.0f : 2.0f, Solid);
-            GameObject* bottom = MakeBody("Bottom", lower, {0, 0, 0}, lower == SPHERE ? 1.0f : 2.0f, Solid);
-            const ColliderShape& a = *ColliderOf(top)->mShapes[0];
-            const ColliderShape& b = *ColliderOf(bottom)->mShapes[0];
-            CollisionContact contact;
-            contact.mNormal = glm::vec3(0, -5, 0);
-            contact.mPenetration = -3.0f;
-            ASSERT_TRUE(a.Intersects(b, &contact));
-            EXPECT_GT(contact.mNormal.y, 0.5f);
-            EXPECT_GT(contact.mPenetration, 0.0f);
+    // Stacked, and side by side in both directions: the normal points from
+    // the lower (or standing) shape toward the one that touches it.
+    const glm::vec3 offsets[3] = {{0.2f, 1.6f, 0.1f}, {1.6f, 0.2f, 0.1f}, {-1.6f, 0.2f, 0.1f}};
+    for (const glm::vec3& offset : offsets) {
+        const int axis = offset.y > 1.0f ? 1 : 0;
+        const float side = offset[axis] > 0.0f ? 1.0f : -1.0f;
+        for (ColliderType upper : types) {
+            for (ColliderType lower : types) {
+                SCOPED_TRACE(ColliderTypeNames().at(upper) + " against " + ColliderTypeNames().at(lower) +
+                             " along axis " + std::to_string(axis) + (side > 0 ? " +" : " -"));
+                SetUp();
+                GameObject* top = MakeBody("Top", upper, offset, upper == SPHERE ? 1.0f : 2.0f, Solid);
+                GameObject* bottom = MakeBody("Bottom", lower, {0, 0, 0}, lower == SPHERE ? 1.0f : 2.0f, Solid);
+                const ColliderShape& a = *ColliderOf(top)->mShapes[0];
+                const ColliderShape& b = *ColliderOf(bottom)->mShapes[0];
+                CollisionContact contact;
+                contact.mNormal = glm::vec3(0, -5, 0);
+                contact.mPenetration = -3.0f;
+                ASSERT_TRUE(a.Intersects(b, &contact));
+                EXPECT_GT(contact.mNormal[axis] * side, 0.5f);
+                EXPECT_GT(contact.mPenetration, 0.0f);
 
-            top->mTransform.mPosition.y = 4.0f;
-            top->mTransform.Update();
-            EXPECT_FALSE(a.Intersects(b, nullptr));
-            TearDown();
+                top->mTransform.mPosition[axis] = 4.0f * side;
+                top->mTransform.Update();
+                EXPECT_FALSE(a.Intersects(b, nullptr));
+                TearDown();
+            }
         }
     }
     SetUp();

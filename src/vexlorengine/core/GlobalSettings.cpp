@@ -183,7 +183,13 @@ void GlobalSettings::AddLevel(const std::string& levelFile, const std::string& a
     mLevels[mNewLevelName] = std::move(entry);
 }
 
+void GlobalSettings::RequestPlayMode() { mPlayModeRequested = true; }
+
 void GlobalSettings::Update() {
+    if (mPlayModeRequested) {
+        mPlayModeRequested = false;
+        if (mEngineMode != EngineMode::Play) EnterPlayMode();
+    }
     UpdateHotKeys();
     if (mChangeLevel) CarryOutLevelChange();
 }

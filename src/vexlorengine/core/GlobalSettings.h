@@ -30,6 +30,10 @@ public:
     void AddLevel(const std::string& levelFile, const std::string& assetsFile);
     void Update();
     void EnterPlayMode();
+    // For callers inside an editor frame (the editor's Play command): the
+    // switch waits for the frame's settings update, where nothing that is
+    // still running can be destroyed under it.
+    void RequestPlayMode();
 
     bool mStartEditor = true;
     Json::Value mEditorCam;
@@ -56,6 +60,7 @@ public:
     // False when the settings file was missing, unreadable or malformed: the
     // user's file is then not overwritten at shutdown.
     bool mSettingsFileUsable = false;
+    bool mPlayModeRequested = false;
 
 private:
     void ChooseStartLevel();

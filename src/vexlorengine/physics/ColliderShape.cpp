@@ -127,7 +127,10 @@ bool ColliderShape::IntersectsObbObb(const OwnerPose& ownPose, const ColliderSha
 
 // The normal of two oriented boxes is chosen from the owners' positions and
 // B's owner's world scale, not from the overlap itself; levels were laid out
-// against this rule, so it is kept as it is.
+// against this rule, so it is kept as it is. Only a level shape's normal has
+// its x mirrored (level meshes rely on it): for two plain boxes side by side
+// that mirror would point the normal into the other box and push them
+// together, so their sign-based normal is kept as it is.
 glm::vec3 ColliderShape::ObbObbNormal(const OwnerPose& ownPose, const ColliderShape& other,
                                       const OwnerPose& otherPose) const {
     const glm::vec3 d = ownPose.mWorldPosition - otherPose.mWorldPosition;
@@ -153,7 +156,7 @@ glm::vec3 ColliderShape::ObbObbNormal(const OwnerPose& ownPose, const ColliderSh
     } else {
         normal = xNormal;
     }
-    normal.x = -normal.x;
+    if (other.mLevelShape) normal.x = -normal.x;
     return normal;
 }
 
