@@ -28,9 +28,12 @@ public:
     static bool Parse(const std::string& text, Json::Value& out, std::string& error);
 
 private:
-    bool Expect(const Json::Value& value, Json::ValueType type, const std::string& where, const char* expected);
-    bool ExpectVector(const Json::Value& value, const std::string& where, bool withW);
-    bool ExpectObjectOrNull(const Json::Value& value, const std::string& where);
+    bool CheckChildren(const Json::Value& children, const std::string& where);
+    // key is added to where only when the value fails.
+    bool Expect(const Json::Value& value, Json::ValueType type, const std::string& where, const char* key,
+                const char* expected);
+    bool ExpectVector(const Json::Value& value, const std::string& where, const char* key, bool withW);
+    bool ExpectObjectOrNull(const Json::Value& value, const std::string& where, const char* key);
     bool Fail(const Json::Value& value, const std::string& where, const char* expected);
     std::string Position(const Json::Value& value) const;
 

@@ -1,0 +1,5 @@
+#include "game/actors/ActorLookup.h"
+
+#include "vexlorengine/core/FrameRateController.h"
+
+float FrameDt() { return FrameRateController::Instance()->mDt; }

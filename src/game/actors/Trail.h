@@ -1,0 +1,21 @@
+#pragma once
+/*
+ * Trail: runs the vehicle's dust particles (the owner's ParticleSystem)
+ * while the vehicle "Durvo" drives on a floor; airborne or standing, the
+ * emission stops.
+ */
+#include "vexlorengine/ecs/Component.h"
+
+class DurvoComponent;
+class ParticleSystem;
+
+class Trail : public Component {
+    VEXLOR_COMPONENT(Trail, Component)
+
+public:
+    void Awake() override;
+    void Update() override;
+
+    ParticleSystem* mParticles = nullptr;
+    DurvoComponent* mDurvoBody = nullptr;
+};
