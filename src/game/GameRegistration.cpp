@@ -1,3 +1,33 @@
 #include "game/GameRegistration.h"
 
-void RegisterGameComponents() {}
+#include "game/actors/BulletComponent.h"
+#include "game/actors/DurvoCameraTP.h"
+#include "game/actors/DurvoCannonComponent.h"
+#include "game/actors/DurvoComponent.h"
+#include "game/actors/DurvoHealthComponent.h"
+#include "game/actors/DurvoRaycast.h"
+#include "game/actors/DurvoTurretComponent.h"
+#include "game/actors/FollowingLight.h"
+#include "game/actors/Mine.h"
+#include "game/actors/MineDetection.h"
+#include "game/actors/MineEnemyDmg.h"
+#include "game/actors/Trail.h"
+#include "game/levels/MovingBlock.h"
+#include "vexlorengine/ecs/ComponentRegistry.h"
+
+void RegisterGameComponents() {
+    ComponentRegistry* registry = ComponentRegistry::Instance();
+    registry->Register<DurvoComponent>();
+    registry->Register<DurvoTurretComponent>();
+    registry->Register<DurvoCannonComponent>();
+    registry->Register<BulletComponent>();
+    registry->Register<Mine>();
+    registry->Register<MineDetection>();
+    registry->Register<MineEnemyDmg>();
+    registry->Register<DurvoHealthComponent>();
+    registry->Register<DurvoCameraTP>();
+    registry->Register<FollowingLight>();
+    registry->Register<Trail>();
+    registry->Register<DurvoRaycast>();
+    registry->Register<MovingBlock>();
+}

@@ -56,8 +56,7 @@ run_and_capture() {
 cp "$fixture" "$WORK/assets/Levels/Menu.json"
 run_and_capture moving
 if grep -q "MovingBlock builder not found" "$WORK/game.log"; then
-  echo "SKIP: the game registers no MovingBlock yet, and nothing else in Play drives a Path3D"
-  exit $SKIP
+  fail "the game registers no MovingBlock, the component that drives the paths"
 fi
 grep -q "Path3D" "$WORK/game.log" && fail "the paths of the level were not read cleanly"
 # The cube covers some 25000 pixels, the ball some 8000; each travels more
