@@ -18,6 +18,7 @@
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/Factory.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/editor/EditorGui.h"
 #include "vexlorengine/graphics/CameraSetup.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/physics/CollisionSystem.h"
@@ -163,6 +164,8 @@ bool Application::InitEngine() {
     Random::Seed(static_cast<unsigned>(time(nullptr)));
     ApplyWindowMode();
     GraphicsManager::Instance()->ShowSplash();
+    InitEditorGui(window->mWindow, gContext);
+    InstallEditorHooks();
     return true;
 }
 
@@ -263,6 +266,7 @@ void Application::ShutdownEngine() {
 
     // GL objects and the GUI go before the context, and the context before
     // the window that holds it.
+    ShutdownEditorGui();
     if (gContext != nullptr) SDL_GL_DeleteContext(gContext);
     gContext = nullptr;
     SDL_DestroyWindow(WindowSettings::Instance()->mWindow);

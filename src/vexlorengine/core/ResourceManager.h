@@ -41,6 +41,9 @@ public:
     bool ToJson(const std::string& path);
     void Save(const std::string& path = std::string());
 
+    // The editor's "Add Resource" entry (ResourceManagerInspector.cpp).
+    void EditAddResource();
+
     // Shutdown: kind by kind, within a kind in name order.
     void UnloadAll();
 

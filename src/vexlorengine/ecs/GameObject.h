@@ -84,6 +84,10 @@ public:
     // (or under this object's parent). Components are initialised, not woken.
     GameObject* Clone(GameObject* parent = nullptr);
 
+    // The editor's inspector of this object, drawn into the current window
+    // (GameObjectInspector.cpp).
+    void EditInspector();
+
     template <class T> T* GetComponent() const;
     template <class T> T* GetDerivedComponent() const;
     template <class T> T* AddComponent();

@@ -21,6 +21,8 @@ public:
     bool HasTag(const std::string& tag) const;
     // Forgets the owner in the tag index and empties the list.
     void Clear();
+    // The editor's tag editor (TagListInspector.cpp).
+    void EditTags();
 
     GameObject* mOwner = nullptr;
     // Text field of the editor's tag editor.

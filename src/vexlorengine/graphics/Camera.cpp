@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 
 namespace {
 
@@ -174,4 +175,49 @@ void Camera::FromJson(Json::Value& value) {
     Json::Value& viewport = value["mViewport"];
     mViewport.mPos = glm::ivec2(viewport["mPos"]["x"].asInt(), viewport["mPos"]["y"].asInt());
     mViewport.mSize = glm::ivec2(viewport["mSize"]["x"].asInt(), viewport["mSize"]["y"].asInt());
+}
+
+void Camera::Edit() {
+    ImGui::Checkbox("Active", &mEnabled);
+    ImGui::Checkbox("Render SkyBox", &mRenderSkyBox);
+    const char* const types[] = {"Perspective", "Ortho"};
+    if (ImGui::BeginCombo("Type", types[mCameraType == Orthographic ? 1 : 0])) {
+        for (int i = 0; i < 2; ++i) {
+            if (ImGui::Selectable(types[i], (mCameraType == Orthographic ? 1 : 0) == i)) {
+                mCameraType = i == 1 ? Orthographic : Perspective;
+                UpdateProjection();
+            }
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::Separator();
+    bool changed = false;
+    if (mCameraType == Perspective) {
+        float degrees = mFOV * 57.29578f;
+        if (ImGui::SliderFloat("FOV", &degrees, 0.0f, 90.0f, "%.3f")) {
+            mFOV = degrees * 0.017453292f;
+            changed = true;
+        }
+    }
+    changed |= ImGui::InputFloat("Near", &mNear, 0.0f, 0.0f, "%.3f");
+    changed |= ImGui::InputFloat("Far", &mFar, 0.0f, 0.0f, "%.3f");
+    if (changed) UpdateProjection();
+    ImGui::Separator();
+    if (ImGui::TreeNode("Viewport")) {
+        ImGui::InputInt2("Position", &mViewport.mPos.x);
+        ImGui::InputInt2("Size", &mViewport.mSize.x);
+        ImGui::TreePop();
+    }
+    ImGui::Separator();
+    if (ImGui::Button("Clear All Renderables")) ClearAllRenderables();
+    if (ImGui::InputInt("Preference", &mPreference, 1, 100)) {
+        // Leaving the list would also forget the editor camera; it stays.
+        GraphicsManager* graphics = GraphicsManager::Instance();
+        Camera* editorCamera = graphics->mEditorCamera;
+        graphics->RemoveCamera(this);
+        graphics->AddCamera(this);
+        graphics->mEditorCamera = editorCamera;
+    }
+    ImGui::InputFloat("Size", &mSize, 0.0f, 0.0f, "%.3f");
+    UpdateProjection();
 }

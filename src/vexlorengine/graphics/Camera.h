@@ -37,6 +37,7 @@ public:
     void Update() override;
     void EditorUpdate() override;
     void PausedUpdate() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
 

@@ -1,10 +1,13 @@
 #include "vexlorengine/graphics/IRenderable.h"
 
+#include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 
 #include <algorithm>
+#include <imgui.h>
 #include <iostream>
+#include <string>
 
 IRenderable::IRenderable() {
     GraphicsManager::Instance()->AddRenderable(this);
@@ -45,4 +48,28 @@ void IRenderable::CamerasFromJson(const Json::Value& value) {
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         if (ids[i].isInt()) mCameras.insert(ids[i].asInt());
     }
+}
+
+void IRenderable::EditCameras() {
+    if (!ImGui::TreeNode("Cameras")) return;
+    const std::vector<Camera*>& cameras = GraphicsManager::Instance()->mCameraList;
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
+        const int id = camera->GetOwnerId();
+        bool drawn = mCameras.count(id) == 0;
+        // Two camera objects may share a name.
+        ImGui::PushID(std::to_string(i).c_str());
+        if (ImGui::Checkbox(camera->mOwner ? camera->mOwner->mName.c_str() : "", &drawn)) {
+            if (drawn) {
+                mCameras.erase(id);
+                // Blended renderables go last, as when they first joined.
+                camera->InsertRenderable(this, mBlendActive);
+            } else {
+                mCameras.insert(id);
+                camera->RemoveRenderable(this);
+            }
+        }
+        ImGui::PopID();
+    }
+    ImGui::TreePop();
 }

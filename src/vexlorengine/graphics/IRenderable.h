@@ -31,6 +31,10 @@ public:
     // Joins every camera whose owner id is not in mCameras.
     void AddToCameras();
 
+    // The inspectors' "Cameras" tree node: one check box per camera, checked
+    // while that camera draws this renderable.
+    void EditCameras();
+
     // The shared "size" and "mCameras" keys of the renderables' JSON.
     void CamerasToJson(Json::Value& value) const;
     void CamerasFromJson(const Json::Value& value);

@@ -5,6 +5,7 @@
 #include "vexlorengine/graphics/GraphicsManager.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 #include <iostream>
 
 Light::~Light() { GraphicsManager::Instance()->RemoveLight(this); }
@@ -62,4 +63,34 @@ void Light::FromJson(Json::Value& value) {
     mConstantAtt = value["mConstantAtt"].asFloat();
     mLinearAtt = value["mLinearAtt"].asFloat();
     mQuadtraticAtt = value["mQuadtraticAtt"].asFloat();
+}
+
+void Light::Edit() {
+    ImGui::Checkbox("mActiveLight", &mEnabled);
+    if (ImGui::Checkbox("Render Shadows", &mFirstLight) && mFirstLight) {
+        GraphicsManager::Instance()->MakeFrontLight(this);
+    }
+    const char* const types[] = {"Point", "Dir", "SpotLight"};
+    const bool known = mLighType >= Point && mLighType <= Spot;
+    if (ImGui::BeginCombo("Type", known ? types[mLighType] : "")) {
+        for (int i = 0; i < 3; ++i) {
+            if (ImGui::Selectable(types[i], mLighType == i)) mLighType = i;
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::Separator();
+    ImGui::ColorEdit3("Ambient", &mAmbient.x);
+    ImGui::ColorEdit3("Diffuse", &mDiffuse.x);
+    ImGui::ColorEdit3("Specular", &mSpecular.x);
+    ImGui::Separator();
+    if (mLighType == Spot) {
+        ImGui::SliderFloat("Inner Cone", &mInnerCone, 0.0f, mOutterCone, "%.3f");
+        ImGui::SliderFloat("Outter Cone", &mOutterCone, mInnerCone, 1.571f, "%.3f");
+        ImGui::SliderFloat("Falloff", &mFalloff, 1.0f, 40.0f, "%.3f");
+        ImGui::Separator();
+    }
+    ImGui::Text("Attenuation");
+    ImGui::SliderFloat("Constant", &mConstantAtt, 0.0f, 1.0f, "%.3f");
+    ImGui::SliderFloat("Linear", &mLinearAtt, 0.0f, 1.0f, "%.3f");
+    ImGui::SliderFloat("Quadratic", &mQuadtraticAtt, 0.0f, 1.0f, "%.3f");
 }

@@ -21,6 +21,7 @@ public:
     ~Light() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
 

@@ -2,6 +2,7 @@
 
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 #include "vexlorengine/graphics/Texture.h"
 #include "vexlorengine/graphics/UniformHook.h"
@@ -58,4 +59,15 @@ void Material::FromJson(Json::Value& value) {
     JsonReadVec3(mSpecular, value["mSpecular"]);
     mShininess = value["mShininess"].asFloat();
     mDiffuseTex = value["mDiffuseTex"].asString();
+}
+
+void Material::Edit() {
+    ImGui::ColorEdit3("Ambient", &mAmbient.x);
+    NameCombo("Diffuse Texture", mDiffuseTex, GraphicsManager::Instance()->mTextures,
+              [this](const std::string& name) { SetDiffuseTexture(name.c_str()); });
+    ImGui::SameLine();
+    if (ImGui::Button("Clear Diffuse Texture")) SetDiffuseTexture(nullptr);
+    ImGui::ColorEdit3("Diffuse", &mDiffuse.x);
+    ImGui::ColorEdit3("Specular", &mSpecular.x);
+    ImGui::SliderFloat("Shinnines", &mShininess, 0.1f, 100.0f, "%.3f");
 }

@@ -19,6 +19,7 @@ public:
     ~Material() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
     void SetUniforms(GLuint program) override;

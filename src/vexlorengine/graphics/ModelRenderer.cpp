@@ -5,6 +5,7 @@
 #include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/Model.h"
+#include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 #include "vexlorengine/graphics/Uniform.h"
 
@@ -83,4 +84,16 @@ void ModelRenderer::FromJson(Json::Value& value) {
     mOutlineActive = value["mOutlineActive"].asBool();
     if (mOutlineActive) JsonReadVec3(mOutlineColor, value["mOutlineColor"]);
     CamerasFromJson(value);
+}
+
+void ModelRenderer::Edit() {
+    ImGui::Checkbox("Visible", &mVisible);
+    ImGui::Checkbox("Blend", &mBlendActive);
+    ImGui::Checkbox("Outline", &mOutlineActive);
+    if (mOutlineActive) ImGui::ColorEdit3("Outline Color", &mOutlineColor.x);
+    ImGui::Checkbox("Use Loaded Material", &mMaterialFromLoad);
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    NameCombo("Model", mModelName, graphics->mModels, [this](const std::string& name) { SetModel(name); });
+    NameCombo("Shader", mShaderName, graphics->mShaders, [this](const std::string& name) { SetShader(name); });
+    EditCameras();
 }

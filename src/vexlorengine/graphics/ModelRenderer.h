@@ -24,6 +24,7 @@ public:
     ~ModelRenderer() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
     void Render(GLuint program = 0) override;

@@ -4,7 +4,9 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/LineRenderer.h"
 #include "vexlorengine/graphics/Model.h"
+#include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ParticleRandom.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 
@@ -360,4 +362,137 @@ void ParticleSystem::FromJson(Json::Value& value) {
     mModelName = value["mModelName"].asString();
     mActive = value["mActive"].asBool();
     CamerasFromJson(value);
+}
+
+void ParticleSystem::Edit() {
+    EditEmission();
+    if (ImGui::TreeNode("Velocity")) {
+        ImGui::InputFloat("Min", &mMinVelocity);
+        ImGui::InputFloat("Max", &mMaxVelocity);
+        ImGui::TreePop();
+    }
+    EditScale();
+    EditDirection();
+    EditRotation();
+    EditArea();
+    ImGui::Checkbox("Shadow", &mShadow);
+    EditColor();
+    ImGui::Text("Current particles : %d", static_cast<int>(mLiveList.size()));
+    ImGui::Separator();
+    EditCameras();
+}
+
+void ParticleSystem::EditEmission() {
+    ImGui::Checkbox("Preview", &sPreview);
+    ImGui::Checkbox("Active", &mActive);
+    if (!mActive) {
+        // A looping system empties while it is switched off.
+        for (Particle* particle : mLiveList) particle->mAlive = false;
+        UpdateParticles();
+    }
+    if (ImGui::Button("Reset")) KillAllParticles();
+    ImGui::Checkbox("Loop", &mLoop);
+    ImGui::InputFloat("Spawn time", &mMaxSpawnTime);
+    ImGui::Text("Life time");
+    ImGui::InputFloat("Min", &mMinLifeTime);
+    ImGui::InputFloat("Max", &mMaxLifeTime);
+    int count = static_cast<int>(mPool.size());
+    if (ImGui::InputInt("Number of particles :", &count, 1, 100)) SetParticleCount(count);
+    NameCombo("Model", mModelName, GraphicsManager::Instance()->mModels, [this](const std::string& name) {
+        mModelName = name;
+        mModel = GraphicsManager::Instance()->GetModel(name);
+    });
+}
+
+void ParticleSystem::EditScale() {
+    if (!ImGui::TreeNode("Scale")) return;
+    ImGui::InputFloat3("Min initial", &mMinScale.x, "%.3f");
+    ImGui::InputFloat3("Max initial", &mMaxScale.x, "%.3f");
+    ImGui::InputFloat3("Min end", &mMinScaleEnd.x, "%.3f");
+    ImGui::InputFloat3("Max end", &mMaxScaleEnd.x, "%.3f");
+    ImGui::Checkbox("Maintain aspect ratio", &mMaintainAspectRatio);
+    ImGui::TreePop();
+}
+
+void ParticleSystem::EditDirection() {
+    if (!ImGui::TreeNode("Direction")) return;
+    ImGui::Text("Horizontal angle");
+    ImGui::SliderFloat("Min Horizontal", &mHorizontalAngle.x, 0.0f, mHorizontalAngle.y);
+    ImGui::SliderFloat("Max Horizontal", &mHorizontalAngle.y, mHorizontalAngle.x, 360.0f);
+    ImGui::Text("Vertical angle");
+    ImGui::SliderFloat("Min Vertical", &mVerticalAngle.x, 0.0f, mVerticalAngle.y);
+    ImGui::SliderFloat("Max Vertical", &mVerticalAngle.y, mVerticalAngle.x, 179.9f);
+    ImGui::TreePop();
+}
+
+void ParticleSystem::EditRotation() {
+    if (!ImGui::TreeNode("Rotation")) return;
+    ImGui::Text("Rotation in X");
+    ImGui::SliderFloat("MinX", &mMinRotationX, 0.0f, mMaxRotationX);
+    ImGui::SliderFloat("MaxX", &mMaxRotationX, mMinRotationX, 360.0f);
+    ImGui::Text("Rotation in Y");
+    ImGui::SliderFloat("Min Y", &mMinRotationY, 0.0f, mMaxRotationY);
+    ImGui::SliderFloat("Max Y", &mMaxRotationY, mMinRotationY, 360.0f);
+    ImGui::Text("Rotation in Z");
+    ImGui::SliderFloat("Min Z", &mMinRotationZ, 0.0f, mMaxRotationZ);
+    ImGui::SliderFloat("Max Z", &mMaxRotationZ, mMinRotationZ, 360.0f);
+    ImGui::Checkbox("Rotate while moving", &mRotateWhileMoving);
+    ImGui::SliderFloat("Velocity of rotation", &mVelocityRotation, 0.0f, 10.0f);
+    if (ImGui::TreeNode("Rotation on axis")) {
+        ImGui::InputFloat3("Axis", &mAxisRotation.x);
+        ImGui::TreePop();
+    }
+    ImGui::TreePop();
+}
+
+void ParticleSystem::EditArea() {
+    if (!ImGui::TreeNode("Area of spawn")) return;
+    if (ImGui::BeginCombo("Area", mArea.mName.c_str())) {
+        for (const auto& area : SpawnAreas()) {
+            if (ImGui::Selectable(area.first, area.second == mArea.mType)) {
+                mArea.mName = area.first;
+                mArea.mType = area.second;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    const glm::vec4 red(1.0f, 0.0f, 0.0f, 1.0f);
+    if (mArea.mType == Line) {
+        ImGui::InputFloat3("Start", &mAreaInitLine.x);
+        ImGui::InputFloat3("End", &mAreaEndLine.x);
+        const glm::vec3 origin = OwnerPosition();
+        LineRenderer::Instance()->AddLine(origin + mAreaInitLine, origin + mAreaEndLine, red);
+    } else {
+        ImGui::Checkbox("Position of Particle System", &mAreaSamePosParticleSys);
+        ImGui::InputFloat3("Position", &mAreaPoint.x);
+        if (mArea.mType != Point) {
+            ImGui::InputFloat("Radius", &mAreaRadius);
+            const glm::vec3 centre = mAreaSamePosParticleSys ? OwnerPosition() : mAreaPoint;
+            LineRenderer::Instance()->DrawWireSphere(centre, mAreaRadius, red);
+        }
+    }
+    ImGui::TreePop();
+}
+
+void ParticleSystem::EditColor() {
+    if (!ImGui::TreeNode("Color")) return;
+    if (ImGui::Checkbox("Plane Color", &mShaderPlane)) ChooseShader();
+    ImGui::Checkbox("Random color", &mRandomColor);
+    if (mShaderPlane) {
+        ImGui::ColorEdit3("Min Start", &mDiffuseMin.x);
+        ImGui::ColorEdit3("Max Start", &mDiffuseMax.x);
+        ImGui::ColorEdit3("Min End", &mDiffuseEndMin.x);
+        ImGui::ColorEdit3("Max End", &mDiffuseEndMax.x);
+    } else {
+        ImGui::Checkbox("Forget about Ambient", &mForgetAmbient);
+        ImGui::Text("Diffuse");
+        ImGui::ColorEdit3("Min Diffuse Start", &mDiffuseMin.x);
+        ImGui::ColorEdit3("Max Diffuse Start", &mDiffuseMax.x);
+        ImGui::ColorEdit3("Min Diffuse End", &mDiffuseEndMin.x);
+        ImGui::ColorEdit3("Max Diffuse End", &mDiffuseEndMax.x);
+        ImGui::ColorEdit3("Ambient", &mAmbient.x);
+        ImGui::ColorEdit3("Specular", &mSpecular.x);
+        ImGui::InputFloat("Shininess", &mShininess);
+    }
+    ImGui::TreePop();
 }

@@ -59,6 +59,7 @@ public:
     void Update() override;
     void EditorUpdate() override;
     void Awake() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
     void Render(GLuint program = 0) override;
@@ -126,6 +127,14 @@ public:
     glm::vec3 mAxisRotation{0.0f};
 
 private:
+    // Sections of the inspector, top to bottom.
+    void EditEmission();
+    void EditScale();
+    void EditDirection();
+    void EditRotation();
+    void EditArea();
+    void EditColor();
+
     void BuildPool(int n);
     void SpawnOne(Particle& particle);
     glm::vec3 OwnerPosition() const;

@@ -4,6 +4,8 @@
 #include "vexlorengine/graphics/ShaderProgram.h"
 #include "vexlorengine/graphics/UniformHook.h"
 
+#include <imgui.h>
+
 PlaneColor::~PlaneColor() { UniformHook::Unhook(this); }
 
 void PlaneColor::Initialize() { UniformHook::Hook(this); }
@@ -19,3 +21,5 @@ void PlaneColor::FromJson(Json::Value& value) {
     JsonReadQuat(color, value["mColor"]);
     mColor = glm::vec4(color.x, color.y, color.z, color.w);
 }
+
+void PlaneColor::Edit() { ImGui::ColorEdit4("Color", &mColor.x); }

@@ -14,6 +14,7 @@ public:
     ~PlaneColor() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
     void SetUniforms(GLuint program) override;

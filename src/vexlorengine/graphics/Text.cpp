@@ -4,9 +4,11 @@
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/graphics/Font.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 
 #include <iostream>
+#include <imgui_stdlib.h>
 
 namespace {
 constexpr GLsizeiptr kQuadBytes = 6 * 5 * sizeof(float);
@@ -145,4 +147,24 @@ void Text::FromJson(Json::Value& value) {
     lSpanish = value["lSpanish"].asString();
     lCatalan = value["lCatalan"].asString();
     CamerasFromJson(value);
+}
+
+void Text::Edit() {
+    ImGui::Checkbox("Visible", &mVisible);
+    ImGui::Checkbox("Multilanguage", &mMultiLanguage);
+    ImGui::ColorEdit3("Color", &mColor.x);
+    ImGui::InputFloat("Size", &mScale, 0.0f, 0.0f, "%.3f");
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    NameCombo("Font", mFontName, graphics->mFonts, [this, graphics](const std::string& name) {
+        mFont = graphics->GetFont(name);
+        mFontName = name;
+    });
+    ImGui::Separator();
+    // Edited in place: a text longer than a fixed field is never cut.
+    const char* const labels[kLanguageCount] = {"English/Multilanguage", "Basque", "Spanish", "Catalan"};
+    for (int i = 0; i < kLanguageCount; ++i) {
+        ImGui::InputText(labels[i], &GetLanguageText(i));
+        ImGui::Separator();
+    }
+    EditCameras();
 }

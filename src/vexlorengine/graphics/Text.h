@@ -35,6 +35,7 @@ public:
     ~Text() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
     void Render(GLuint program = 0) override;

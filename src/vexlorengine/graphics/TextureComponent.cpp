@@ -1,6 +1,7 @@
 #include "vexlorengine/graphics/TextureComponent.h"
 
 #include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 #include "vexlorengine/graphics/Texture.h"
 #include "vexlorengine/graphics/UniformHook.h"
@@ -27,3 +28,8 @@ void TextureComponent::SetUniforms(GLuint program) {
 void TextureComponent::ToJson(Json::Value& value) { value["mTexName"] = mTexName; }
 
 void TextureComponent::FromJson(Json::Value& value) { mTexName = value["mTexName"].asString(); }
+
+void TextureComponent::Edit() {
+    NameCombo("Texture", mTexName, GraphicsManager::Instance()->mTextures,
+              [this](const std::string& name) { SetTexture(name); });
+}

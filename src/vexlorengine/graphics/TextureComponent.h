@@ -16,6 +16,7 @@ public:
     ~TextureComponent() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
     void SetUniforms(GLuint program) override;

@@ -2,6 +2,7 @@
 
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 #include "vexlorengine/graphics/Texture.h"
 #include "vexlorengine/graphics/UniformHook.h"
@@ -68,4 +69,15 @@ void WaterEffect::FromJson(Json::Value& value) {
     mWaterVel = value["mWaterVel"].asFloat();
     mNoiseVel = value["mNoiseVel"].asFloat();
     mRepetitionsTexture = value["mRepetitionsTexture"].asFloat();
+}
+
+void WaterEffect::Edit() {
+    const auto& textures = GraphicsManager::Instance()->mTextures;
+    NameCombo("Water", mWaterName, textures,
+              [this](const std::string& name) { LoadTexture(name, mWaterTexture, mWaterName); });
+    NameCombo("Noise", mNoiseName, textures,
+              [this](const std::string& name) { LoadTexture(name, mNoiseTexture, mNoiseName); });
+    ImGui::DragFloat("Water Velocity", &mWaterVel, 1.0f, 0.0f, 0.0f, "%.3f");
+    ImGui::DragFloat("Noise Velocity", &mNoiseVel, 1.0f, 0.0f, 0.0f, "%.3f");
+    ImGui::DragFloat("Texture Repetition", &mRepetitionsTexture, 1.0f, 0.0f, 0.0f, "%.3f");
 }

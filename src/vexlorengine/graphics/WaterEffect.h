@@ -15,6 +15,7 @@ public:
     ~WaterEffect() override;
 
     void Initialize() override;
+    void Edit() override;
     void Update() override;
     void EditorUpdate() override;
     void Awake() override;

@@ -10,6 +10,8 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <glm/geometric.hpp>
+#include <imgui.h>
+#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -243,4 +245,105 @@ void Collider::AddLevelMeshShape(const aiMesh* mesh) {
         shape->mUp = normals[2];
     }
     shape->mScale = glm::vec3(glm::length(centroid - last), 1.0f, 1.0f);
+}
+
+namespace {
+
+// A zero scale axis (possible from a file) keeps the stored size.
+glm::vec3 DivideScale(const glm::vec3& size, const glm::vec3& scale) {
+    glm::vec3 result = size;
+    for (int i = 0; i < 3; ++i) {
+        if (scale[i] != 0.0f) result[i] = size[i] / scale[i];
+    }
+    return result;
+}
+
+}  // namespace
+
+void Collider::SetLevelMode(bool level) {
+    if (mOwner) {
+        const Transform& owner = mOwner->mTransform;
+        for (auto& shape : mShapes) {
+            if (level && !shape->mLevelShape) {
+                shape->mRight = owner.mRight;
+                shape->mForward = owner.mForward;
+                shape->mUp = owner.mUp;
+                shape->mRelativePos += owner.mWorldPosition;
+                shape->mScale *= owner.mScale;
+                shape->mSyncedOwnerPosition = owner.mWorldPosition;
+            } else if (!level && shape->mLevelShape) {
+                shape->mScale = DivideScale(shape->mScale, owner.mScale);
+                shape->mRelativePos -= owner.mWorldPosition;
+            }
+        }
+    }
+    for (auto& shape : mShapes) shape->mLevelShape = level;
+    mLevel = level;
+}
+
+void Collider::SyncLevelShapes() {
+    if (!mOwner) return;
+    const Transform& owner = mOwner->mTransform;
+    for (auto& shape : mShapes) {
+        shape->mRight = owner.mRight;
+        shape->mForward = owner.mForward;
+        shape->mUp = owner.mUp;
+        shape->mRelativePos += owner.mWorldPosition - shape->mSyncedOwnerPosition;
+        shape->mSyncedOwnerPosition = owner.mWorldPosition;
+    }
+}
+
+void Collider::Edit() {
+    if (ImGui::Button("Add new Collider")) AddShape(AABB);
+    ImGui::SameLine();
+    ImGui::Checkbox("Draw All", &mDrawAll);
+    if (mDrawAll) {
+        for (auto& shape : mShapes) shape->DebugDraw(glm::vec4(1.0f));
+    }
+    ImGui::SameLine();
+    bool level = mLevel;
+    if (ImGui::Checkbox("Level", &level)) SetLevelMode(level);
+    if (mLevel) {
+        ImGui::SameLine();
+        if (ImGui::Button("Update Collider")) SyncLevelShapes();
+    }
+    ImGui::SameLine();
+    ImGui::Checkbox("Draw Vectors", &mDrawVectors);
+
+    CollisionSystem* system = CollisionSystem::Instance();
+    const std::vector<std::string> groups = system->GetGroupNames();
+    const char* current = mCollisionGroup < groups.size() ? groups[mCollisionGroup].c_str() : "";
+    if (ImGui::BeginCombo("Collision Group", current)) {
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (i == mCollisionGroup) continue;
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(groups[i].c_str())) system->ChangeGroup(this, i, GetBodyState());
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+
+    ImGui::Separator();
+    if (ImGui::Button("Delete Colliders")) mShapes.clear();
+    ImGui::Separator();
+    for (std::size_t i = 0; i < mShapes.size();) {
+        bool erase = false;
+        if (ImGui::TreeNode(("Collider " + std::to_string(i)).c_str())) {
+            mShapes[i]->Edit();
+            erase = ImGui::Button("Delete Collider");
+            ImGui::TreePop();
+        }
+        if (erase) {
+            mShapes.erase(mShapes.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    ImGui::Separator();
+    ImGui::Text("Collider Asset Name");
+    ImGui::Text("%s", kLevelFolder);
+    ImGui::SameLine();
+    ImGui::InputText("##colliderAsset", &mLevelCollider);
+    ImGui::Separator();
+    if (ImGui::Button("Load Level")) LoadLevel();
 }

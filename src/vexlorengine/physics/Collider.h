@@ -36,6 +36,7 @@ public:
 
     void Initialize() override;
     void Update() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
 
@@ -51,6 +52,13 @@ public:
 
     // The state of the object's RigidBody, or Solid without one.
     int GetBodyState() const;
+
+    // The inspector's "Level" check box: every shape becomes a level shape
+    // holding its current world data, or follows the owner again.
+    void SetLevelMode(bool level);
+    // "Update Collider": level shapes move by the owner's displacement since
+    // they were last synchronised and take the owner's axes.
+    void SyncLevelShapes();
 
     // Imports "assets/Models/Level/" + mLevelCollider and appends its meshes
     // as level shapes. Returns false (and changes nothing) without a scene.

@@ -7,8 +7,10 @@
 #include "vexlorengine/physics/Intersection.h"
 
 #include <glm/geometric.hpp>
+#include <imgui.h>
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -176,4 +178,26 @@ void ColliderShape::DebugDraw(const glm::vec4& colour) const {
             if ((i & bit) == 0) lines->AddLine(corners[i], corners[i | bit], colour);
         }
     }
+}
+
+void ColliderShape::Edit() {
+    const std::string id = "##" + std::to_string(mShapeId);
+    const auto& names = ColliderTypeNames();
+    const auto currentName = names.find(mColType);
+    if (ImGui::BeginCombo(("Type" + id).c_str(), currentName != names.end() ? currentName->second.c_str() : "")) {
+        for (const auto& entry : names) {
+            if (entry.first == mColType) continue;
+            if (ImGui::Selectable(entry.second.c_str())) mColType = entry.first;
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::InputFloat3(("Relative Position" + id).c_str(), &mRelativePos.x, "%.3f");
+    ImGui::Checkbox(("Draw Collider" + id).c_str(), &mDrawShape);
+    ImGui::Checkbox(("Ghost" + id).c_str(), &mGhost);
+    if (mColType == SPHERE) {
+        ImGui::InputFloat(("Radio" + id).c_str(), &mScale.x, 0.0f, 0.0f, "%.3f");
+    } else {
+        ImGui::InputFloat3(("Scale" + id).c_str(), &mScale.x);
+    }
+    if (mDrawShape) DebugDraw(glm::vec4(1.0f));
 }

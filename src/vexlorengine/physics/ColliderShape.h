@@ -35,6 +35,8 @@ public:
     bool Intersects(const OwnerPose& ownPose, const ColliderShape& other, const OwnerPose& otherPose,
                     CollisionContact* contact) const;
 
+    // The shape inspector; every label ends in "##" and mShapeId.
+    void Edit();
     // Pushes the shape's outline into the debug lines.
     void DebugDraw(const glm::vec4& colour) const;
 

@@ -7,6 +7,9 @@
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/RigidBody.h"
 
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -491,5 +494,38 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
     const std::vector<Collider*> others = mLiveOrder;
     for (Collider* other : others) {
         if (IsLive(other)) other->RemoveContact(collider);
+    }
+}
+
+void CollisionSystem::Edit() {
+    static std::string sNewGroup;
+    ImGui::Checkbox("Draw All colliders", &mDrawAllColliders);
+    ImGui::Text("Name");
+    ImGui::SameLine();
+    ImGui::InputText("##NewCollisionGroup", &sNewGroup);
+    ImGui::SameLine();
+    if (ImGui::Button("Add Collision Group")) {
+        AddGroup(sNewGroup);
+        sNewGroup.clear();
+    }
+    if (mGroups.size() <= 1) return;
+    ImGui::Separator();
+    if (!ImGui::CollapsingHeader("Collision Table")) return;
+    for (uint64_t i = 1; i < mGroups.size(); ++i) {
+        const std::string label = mGroups[i].mName + "##" + std::to_string(i);
+        if (!ImGui::TreeNode(label.c_str())) continue;
+        if (ImGui::Button("Delete")) {
+            ImGui::TreePop();
+            // The table and the group list change: draw the rest next frame.
+            RemoveGroup(i);
+            return;
+        }
+        for (ColPair& pair : mPairs) {
+            if (pair.mGroup1 != i || pair.mGroup2 >= mGroups.size()) continue;
+            ImGui::PushID(std::to_string(pair.mGroup2).c_str());
+            ImGui::Checkbox(mGroups[pair.mGroup2].mName.c_str(), &pair.mState);
+            ImGui::PopID();
+        }
+        ImGui::TreePop();
     }
 }

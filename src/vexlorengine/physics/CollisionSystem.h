@@ -70,6 +70,8 @@ public:
     void RemoveGroup(uint64_t group);
 
     void ToJson();
+    // The editor's "Collision Groups" panel, drawn into the current window.
+    void Edit();
     void FromJson();
 
     // The collision pass and the contact events of one frame.

@@ -3,8 +3,10 @@
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/JsonVector.h"
+#include "vexlorengine/editor/Editor.h"
 
 #include <cmath>
+#include <imgui.h>
 #include <iostream>
 
 namespace {
@@ -353,4 +355,11 @@ void Path3D::ReadSegments(const Json::Value& in) {
         out.mPath = this;
         out.mType = static_cast<PathSegmentType>(segment["mEnum"].asInt());
     }
+}
+
+void Path3D::Edit() {
+    if (!ImGui::Button("PathEditor")) return;
+    Editor* editor = Editor::Instance();
+    editor->mPathMode = !editor->mPathMode;
+    editor->mPath = this;
 }

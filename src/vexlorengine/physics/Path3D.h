@@ -26,6 +26,7 @@ class Path3D : public Component {
 public:
     // Makes the default path (0,0,0) at 0 to (50,50,-50) at 1 when empty.
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
 

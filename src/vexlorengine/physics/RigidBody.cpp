@@ -5,6 +5,7 @@
 #include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/PhysicsSystem.h"
 
+#include <imgui.h>
 #include <iostream>
 
 const std::map<int, std::string>& RigidBodyStateNames() {
@@ -68,4 +69,30 @@ void RigidBody::Integrate(float dt) {
     transform.mPosition += mVelocity * dt + 0.5f * mAcceleration * dt * dt;
     transform.Update();
     mForce = glm::vec3(0.0f);
+}
+
+void RigidBody::Edit() {
+    ImGui::InputFloat("Inverse Mass", &mInvMass, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Gravity", &mGravity, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Drag", &mDrag, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Retribution", &mRetribution, 0.0f, 0.0f, "%.3f");
+    ImGui::Text("Current Velocity: ");
+    ImGui::SameLine();
+    ImGui::Text("X: %f Y: %f Z: %f", mVelocity.x, mVelocity.y, mVelocity.z);
+    ImGui::Text("Current Acceleration: ");
+    ImGui::SameLine();
+    ImGui::Text("X: %f Y: %f Z: %f", mAcceleration.x, mAcceleration.y, mAcceleration.z);
+    const auto& names = RigidBodyStateNames();
+    const auto current = names.find(mState);
+    if (ImGui::BeginCombo("State", current != names.end() ? current->second.c_str() : "")) {
+        for (const auto& entry : names) {
+            if (entry.first == mState) continue;
+            if (ImGui::Selectable(entry.second.c_str())) SetState(entry.first);
+        }
+        ImGui::EndCombo();
+    }
+    if (ImGui::Button("Reset")) {
+        mForce = glm::vec3(0.0f);
+        mVelocity = glm::vec3(0.0f);
+    }
 }

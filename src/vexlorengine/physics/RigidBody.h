@@ -23,6 +23,7 @@ public:
     ~RigidBody() override;
 
     void Initialize() override;
+    void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
 
