@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Started in Edit with the editor windows at known places: selecting "Sparks"
+# in the object tree shows its inspector, opening its ParticleSystem section
+# and clearing "Loop" reaches the component, and entering Play (which saves
+# the level) writes the change into the level file.
+source "$(dirname "$0")/lib.sh"
+
+sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
+grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+cat >"$WORK/imgui.ini" <<'INI'
+[Window][Objects]
+Pos=60,60
+Size=200,320
+Collapsed=0
+
+[Window][Selected Object]
+Pos=700,40
+Size=560,640
+Collapsed=0
+
+[Window][FPS Graph]
+Pos=60,600
+Size=224,100
+Collapsed=0
+INI
+
+sparks_loop() {
+  python3 - "$1" <<'PY'
+import json, sys
+def find(o):
+    for c in o.get("mChildList") or []:
+        if c.get("mName") == "Sparks":
+            return c
+        f = find(c)
+        if f:
+            return f
+found = find(json.load(open(sys.argv[1]))["GameObjects"])
+print(found["mComponentMap"]["ParticleSystem"]["mLoop"] if found else "missing")
+PY
+}
+[ "$(sparks_loop "$WORK/assets/Levels/Menu.json")" = "True" ] || fail "the test level's Sparks does not loop to begin with"
+
+start_game
+wait_for_window
+wait_for_log "Window created"
+sleep 2
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+
+# Presses the left button at ($1, $2) inside the game window, held over a
+# few frames so a slow software renderer sees it.
+click_at() {
+  xdotool mousemove $((X + $1)) $((Y + $2))
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 1
+}
+
+click_at 119 258   # "Sparks" in the object tree
+# The first press after a tree click does not reach another window's items
+# (seen here), so the inspector's empty area takes one first.
+click_at 1000 560
+click_at 1000 195  # the ParticleSystem header, clear of the gizmo over the scene
+click_at 722 303   # its "Loop" check box
+if [ -n "${ROVLET_ARTIFACTS:-}" ]; then
+  mkdir -p "$ROVLET_ARTIFACTS"
+  import -window root "$ROVLET_ARTIFACTS/inspector_edit_save.png" 2>/dev/null || true
+fi
+
+press_chord "$WINDOW" ctrl shift F5
+wait_for_log "Saving Objects in level: Menu"
+[ "$(sparks_loop "$WORK/assets/Levels/Menu.json")" = "False" ] || fail "the cleared Loop did not reach the saved level"
+
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+echo "PASS"
