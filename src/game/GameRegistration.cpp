@@ -1,17 +1,27 @@
 #include "game/GameRegistration.h"
 
 #include "game/actors/BulletComponent.h"
+#include "game/actors/DamagingObject.h"
 #include "game/actors/DurvoCameraTP.h"
 #include "game/actors/DurvoCannonComponent.h"
 #include "game/actors/DurvoComponent.h"
 #include "game/actors/DurvoHealthComponent.h"
 #include "game/actors/DurvoRaycast.h"
 #include "game/actors/DurvoTurretComponent.h"
+#include "game/actors/EnemyDeathEvent.h"
+#include "game/actors/FlyingEnemyActivator.h"
+#include "game/actors/FlyingTurret.h"
 #include "game/actors/FollowingLight.h"
+#include "game/actors/Kamikaze.h"
 #include "game/actors/Mine.h"
 #include "game/actors/MineDetection.h"
 #include "game/actors/MineEnemyDmg.h"
+#include "game/actors/Shield.h"
+#include "game/actors/ShieldedEnemy.h"
 #include "game/actors/Trail.h"
+#include "game/actors/Turret.h"
+#include "game/actors/TurretBody.h"
+#include "game/actors/TurretBullet.h"
 #include "game/levels/MovingBlock.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 
@@ -30,4 +40,14 @@ void RegisterGameComponents() {
     registry->Register<Trail>();
     registry->Register<DurvoRaycast>();
     registry->Register<MovingBlock>();
+    registry->Register<Kamikaze>();
+    registry->Register<Turret>();
+    registry->Register<TurretBody>();
+    registry->Register<TurretBullet>();
+    registry->Register<EnemyDeathEvent>();
+    registry->Register<FlyingTurret>();
+    registry->Register<FlyingEnemyActivator>();
+    registry->Register<Shield>();
+    registry->Register<ShieldedEnemy>();
+    registry->Register<DamagingObject>();
 }

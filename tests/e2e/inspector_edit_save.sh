@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Started in Edit with the editor windows at known places: selecting "Sparks"
 # in the object tree shows its inspector, opening its ParticleSystem section
-# and clearing "Loop" reaches the component, and entering Play (which saves
-# the level) writes the change into the level file.
+# and clearing "Loop" reaches the component, and File > Save writes the
+# change into the level file.
 source "$(dirname "$0")/lib.sh"
 
 sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
@@ -68,7 +68,8 @@ if [ -n "${ROVLET_ARTIFACTS:-}" ]; then
   import -window root "$ROVLET_ARTIFACTS/inspector_edit_save.png" 2>/dev/null || true
 fi
 
-press_chord "$WINDOW" ctrl shift F5
+click_at 31 10      # "File" in the main menu bar
+click_at 33 38      # its "Save"
 wait_for_log "Saving Objects in level: Menu"
 [ "$(sparks_loop "$WORK/assets/Levels/Menu.json")" = "False" ] || fail "the cleared Loop did not reach the saved level"
 

@@ -8,7 +8,7 @@ cp "$WORK/assets/Levels/Levels.json" "$WORK/broken.before"
 
 start_game
 wait_for_window
-sleep 1
+wait_for_log "Levels.json is not valid JSON"
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
 cmp -s "$WORK/assets/Levels/Levels.json" "$WORK/broken.before" || fail "the malformed Levels.json was overwritten"

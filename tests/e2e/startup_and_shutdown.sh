@@ -9,7 +9,12 @@ touch -d '2000-01-01' "$WORK/assets/Levels/Levels.json"
 
 start_game
 wait_for_window
-sleep 1
+# The log file is opened once the renderer is up, which takes a while on a
+# loaded machine.
+for _ in $(seq 1 200); do
+  [ -f "$WORK/output.txt" ] && break
+  sleep 0.1
+done
 [ -f "$WORK/output.txt" ] || fail "output.txt is not created while the game runs"
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS after SIGTERM"

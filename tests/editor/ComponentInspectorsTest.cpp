@@ -19,6 +19,13 @@ namespace {
 
 class ComponentInspectorsTest : public InspectorTest {
 protected:
+    // Components are added by class name, as the inspector's list does: every
+    // test needs the engine's builders, whatever ran before it.
+    void SetUp() override {
+        InspectorTest::SetUp();
+        RegisterEngineComponents();
+    }
+
     template <class T> T* Add(GameObject* object) {
         GameObjectInspector::AddComponent(object, T::StaticDescriptor()->ClassName());
         return object->GetComponent<T>();

@@ -3,6 +3,7 @@
 // step, no ini file, a built font atlas), a fresh level root, the engine in
 // Edit, and a camera at (0, 0, 20) looking down -Z at the origin.
 #include "vexlorengine/core/EngineHooks.h"
+#include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/InputManager.h"
 #include "vexlorengine/ecs/GameObject.h"
@@ -42,6 +43,7 @@ protected:
         mSettings->mEngineMode = EngineMode::Edit;
         mSettings->mEditorOverlay = false;
         mSettings->mChangeLevel = false;
+        FrameRateController::Instance()->mDt = 1.0f / 60.0f;
         InputManager::Instance()->mKeys.clear();
         EngineHooks::Get().saveLevel = [this] { ++mSaves; };
 

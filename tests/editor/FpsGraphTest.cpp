@@ -16,7 +16,7 @@ TEST(FpsGraphTest, PlotColourGoesFromRedAtTwentyFiveToGreenAtSixty) {
     }
 }
 
-TEST(FpsGraphTest, HistoryKeepsTheLastTwoHundredAndSkipsNegativeTimes) {
+TEST(FpsGraphTest, HistoryKeepsTheLastTwoHundredAndSkipsUnusableTimes) {
     std::deque<float> history;
     float rate = 0;
     for (int i = 0; i < 250; ++i) ASSERT_TRUE(FpsGraph::Record(history, 1.0f / static_cast<float>(i + 1), rate));
@@ -24,6 +24,7 @@ TEST(FpsGraphTest, HistoryKeepsTheLastTwoHundredAndSkipsNegativeTimes) {
     EXPECT_FLOAT_EQ(51.0f, history.front());
     EXPECT_FALSE(FpsGraph::Record(history, -0.01f, rate));
     EXPECT_EQ(200u, history.size());
-    EXPECT_TRUE(FpsGraph::Record(history, 0.0f, rate));
-    EXPECT_TRUE(std::isinf(history.back()));
+    EXPECT_FALSE(FpsGraph::Record(history, 0.0f, rate));
+    EXPECT_EQ(200u, history.size());
+    EXPECT_TRUE(std::isfinite(FpsGraph::Average(history)));
 }

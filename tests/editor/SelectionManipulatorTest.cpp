@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include <glm/gtx/quaternion.hpp>
+
 class SelectionManipulatorTest : public EditorTest {
 protected:
     // Hover and press on grab, then one frame per extra mouse position with
@@ -81,4 +83,32 @@ TEST_F(SelectionManipulatorTest, NothingMovesWithoutASelectionOrCamera) {
     TransformGizmo::Reset();
     Drag(grab, {ImVec2(grab.x + 100, grab.y)});
     EXPECT_EQ(glm::vec3(0), object->mTransform.mWorldPosition);
+}
+
+TEST_F(SelectionManipulatorTest, RotationTurnsOnlyASingleObjectUnderTheRoot) {
+    GameObject* holder = Make("Holder");
+    GameObject* child = Make("Child", holder);
+    GameObject* top = Make("Top");
+    mEditor->mOperation = GizmoOperation::Rotate;
+    const ImVec2 centre = ScreenOf(glm::vec3(0));
+
+    auto turnOf = [&](GameObject* object) {
+        mEditor->SelectOnly(object);
+        TransformGizmo::Reset();
+        // Find the outer circle by hovering outward along the diagonal,
+        // away from the rings seen edge-on.
+        ImVec2 grab(-1, -1);
+        for (float d = 12; d < 150 && grab.x < 0; d += 0.25f) {
+            Mouse(centre.x + d, centre.y - d, false);
+            Frame([&] { mEditor->ManipulateSelection(); });
+            if (TransformGizmo::IsOver()) grab = ImVec2(centre.x + d, centre.y - d);
+        }
+        EXPECT_GE(grab.x, 0.0f);
+        Drag(grab, {ImVec2(grab.x + 40, grab.y + 40)});
+        Mouse(grab.x + 40, grab.y + 40, false);
+        Frame([&] { mEditor->ManipulateSelection(); });
+        return glm::angle(object->mTransform.mQuat);
+    };
+    EXPECT_GT(turnOf(top), 0.05f);
+    EXPECT_NEAR(0.0f, turnOf(child), 1e-6f);
 }

@@ -10,6 +10,7 @@
 #include "vexlorengine/ecs/Archetype.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/editor/EditorLayout.h"
 #include "vexlorengine/editor/EditorStyle.h"
 #include "vexlorengine/editor/FpsGraph.h"
 #include "vexlorengine/editor/MenuBar.h"
@@ -177,6 +178,7 @@ void Editor::UpdateOverlay() {
 
 void Editor::ShowSelectedObjectWindow() {
     ParticleSystem::sSelectedObject = mSelected;
+    EditorLayout::Place(EditorLayout::Right);
     if (ImGui::Begin("Selected Object")) {
         if (!mSelected)
             ImGui::Text("No item selected");
@@ -262,6 +264,7 @@ void Editor::RunEditorPass() {
 }
 
 void Editor::ShowSelectedPointWindow() {
+    EditorLayout::Place(EditorLayout::Right);
     if (ImGui::Begin("Selected Point")) {
         if (mSelectedSegment)
             SegmentEditor::Edit(*this, *mSelectedSegment);

@@ -10,6 +10,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui_internal.h>
+#include <cfloat>
 #include <fstream>
 #include <iostream>
 
@@ -32,6 +33,28 @@ void AddEditorFont() {
         return;
     }
     io.Fonts->AddFontFromFileTTF(kFontFile, kFontSize);
+}
+
+// The pointer as the window's own motion events place it; unknown until the
+// first motion and after the pointer leaves.
+bool gPointerKnown = false;
+ImVec2 gPointer;
+
+void TrackPointer(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        gPointerKnown = true;
+        gPointer = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        gPointerKnown = false;
+    }
+}
+
+// The SDL2 back end takes the desktop pointer minus the window position on
+// X11; without a window manager that position is stale and every click lands
+// somewhere else on the GUI. The window-relative motion events are right
+// everywhere.
+void UseWindowMousePosition() {
+    ImGui::GetIO().MousePos = gPointerKnown ? gPointer : ImVec2(-FLT_MAX, -FLT_MAX);
 }
 
 } // namespace
@@ -61,6 +84,7 @@ void BeginEditorFrame() {
     if (gBackendsReady) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        UseWindowMousePosition();
     }
     ImGui::NewFrame();
     TransformGizmo::StartFrame();
@@ -102,6 +126,7 @@ void InstallEditorHooks() {
     hooks.destroyEditor = Editor::Destroy;
     hooks.resetEditor = Editor::ResetForLevelLoad;
     InputManager::Instance()->mEventObserver = [](const SDL_Event& event) {
+        TrackPointer(event);
         if (ImGui::GetCurrentContext()) ImGui_ImplSDL2_ProcessEvent(&event);
     };
 }

@@ -1,5 +1,7 @@
 #include "vexlorengine/editor/FpsGraph.h"
 
+#include "vexlorengine/editor/EditorLayout.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -7,7 +9,9 @@
 
 bool FpsGraph::Record(std::deque<float>& history, float dt, float& rate) {
     rate = 1.0f / dt;
-    if (!(rate > 0.0f)) return false;
+    // A zero frame time (the first frame) would make the average read "inf"
+    // for the next 200 frames: it gives no sample, like a negative one.
+    if (!(rate > 0.0f) || !std::isfinite(rate)) return false;
     history.push_back(rate);
     if (history.size() > kMaxSamples) history.pop_front();
     return true;
@@ -28,13 +32,10 @@ ImVec4 FpsGraph::PlotColour(float average) {
 }
 
 void FpsGraph::Draw(const std::deque<float>& history, float rate) {
+    EditorLayout::Place(EditorLayout::BottomLeft);
     ImGui::SetNextWindowBgAlpha(0.3f);
     if (ImGui::Begin("FPS Graph")) {
-        // A zero frame time gives an infinite rate; it counts in the average
-        // but would leave the plot without a usable vertical range.
-        std::vector<float> samples;
-        samples.reserve(history.size());
-        for (float value : history) samples.push_back(std::isfinite(value) ? value : 0.0f);
+        const std::vector<float> samples(history.begin(), history.end());
         const float average = Average(history);
         ImGui::GetStyle().Colors[ImGuiCol_PlotLines] = PlotColour(average);
         ImGui::PlotLines("##FpsPlot", samples.data(), static_cast<int>(samples.size()), 0, nullptr, FLT_MAX, FLT_MAX,

@@ -12,7 +12,8 @@ public:
     static constexpr std::size_t kMaxSamples = 200;
 
     // Appends 1/dt (dropping the oldest beyond the limit) and returns true,
-    // or returns false without a sample when the rate is not above 0.
+    // or returns false without a sample when the rate is not a finite
+    // number above 0.
     static bool Record(std::deque<float>& history, float dt, float& rate);
     static float Average(const std::deque<float>& history);
     static ImVec4 PlotColour(float average);

@@ -4,6 +4,7 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/editor/Editor.h"
+#include "vexlorengine/editor/EditorLayout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,6 +48,7 @@ void Spacings(int count) {
 // Window -------------------------------------------------------------------------
 
 void ObjectTreeWindow::Draw(Editor& editor) {
+    EditorLayout::Place(EditorLayout::Left);
     if (ImGui::Begin("Objects")) {
         if (GameObject* root = ObjectManager::Instance()->mRoot) {
             // Nodes may add objects (copies, children) while the list is walked.

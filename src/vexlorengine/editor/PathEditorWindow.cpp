@@ -2,6 +2,7 @@
 
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/editor/Editor.h"
+#include "vexlorengine/editor/EditorLayout.h"
 #include "vexlorengine/editor/PathDebugDraw.h"
 #include "vexlorengine/physics/Path3D.h"
 
@@ -10,6 +11,7 @@
 
 void PathEditorWindow::Draw(Editor& editor) {
     bool left = false;
+    EditorLayout::Place(EditorLayout::Left);
     if (ImGui::Begin("PathEditor")) {
         if (ImGui::Button("PathEditor")) {
             editor.mPathMode = !editor.mPathMode;

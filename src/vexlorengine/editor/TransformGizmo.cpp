@@ -43,6 +43,8 @@ struct GizmoState {
 
     GizmoMatrix view, projection, viewProjection;
     GizmoMatrix model, modelInverse, source, sourceInverse, mvp;
+    // The object's own normalised axes, whatever the mode.
+    GizmoMatrix modelLocal, modelLocalInverse;
     GizmoVector sourceScale;
     GizmoVector cameraEye, cameraRight, cameraUp, cameraDir;
     GizmoVector rayOrigin, rayDir;
@@ -176,6 +178,9 @@ void ComputeContext(const float* view, const float* projection, const float* mat
         s.model = GizmoMatrix::Translation(s.source.Translation());
     }
     s.sourceScale = GizmoVector(s.source.Row(0).Length(), s.source.Row(1).Length(), s.source.Row(2).Length());
+    s.modelLocal = s.source;
+    s.modelLocal.Orthonormalize();
+    s.modelLocalInverse = s.modelLocal.Inverse();
     s.modelInverse = s.model.Inverse();
     s.sourceInverse = s.source.Inverse();
     s.viewProjection = s.view * s.projection;
@@ -392,13 +397,17 @@ int HandleRotation(float* matrix, const float* snap) {
         s.currentMoveType <= TransformGizmo::RotateScreen) {
         s.rotationAngle = AngleOnPlane();
         if (snap) s.rotationAngle = TransformGizmo::SnapValue(s.rotationAngle, snap[0] * kPi / 180.0f);
-        const GizmoVector axis = s.dragPlane.normal.TransformVector(s.modelInverse).Normalized();
+        const bool local = s.mode == GizmoMode::Local || s.currentMoveType == TransformGizmo::RotateScreen;
+        // A turn applied in the object's own space keeps its present
+        // rotation; in World mode the model has none, and the screen ring
+        // would otherwise snap the object back to the turn of one frame.
+        const GizmoMatrix& space = local ? s.modelLocalInverse : s.modelInverse;
+        const GizmoVector axis = s.dragPlane.normal.TransformVector(space).Normalized();
         const GizmoMatrix delta = GizmoMatrix::RotationAxisAngle(axis, s.rotationAngle - s.previousAngle);
         s.previousAngle = s.rotationAngle;
-        const bool local = s.mode == GizmoMode::Local || s.currentMoveType == TransformGizmo::RotateScreen;
         GizmoMatrix result;
         if (local) {
-            result = GizmoMatrix::Scaling(s.sourceScale) * delta * s.model;
+            result = GizmoMatrix::Scaling(s.sourceScale) * delta * s.modelLocal;
         } else {
             result = s.source;
             result.SetRow(3, GizmoVector(0, 0, 0, 1));
@@ -454,7 +463,8 @@ int HandleScale(float* matrix, const float* snap) {
         for (int i = 0; i < 3; ++i) s.scale[i] = std::max(s.scale[i], kMinScale);
         const GizmoVector total(s.scale.x * s.scaleAtStart.x, s.scale.y * s.scaleAtStart.y,
                                 s.scale.z * s.scaleAtStart.z);
-        const GizmoMatrix result = GizmoMatrix::Scaling(total) * s.model;
+        // Scaled along the object's own axes, so a turned object keeps its turn.
+        const GizmoMatrix result = GizmoMatrix::Scaling(total) * s.modelLocal;
         result.ToFloats(matrix);
         EndDragWhenReleased();
         return s.currentMoveType;
