@@ -19,6 +19,7 @@
 #include "vexlorengine/editor/SegmentEditor.h"
 #include "vexlorengine/editor/SelectionManipulator.h"
 #include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/CameraSetup.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/ParticleSystem.h"
 #include "vexlorengine/physics/Path3D.h"
@@ -68,24 +69,6 @@ glm::vec3 CameraForward(const GameObject* cameraObject) {
     return cameraObject->mTransform.mWorldQuat * glm::vec3(0.0f, 0.0f, -1.0f);
 }
 
-// The saved view of the settings file, when it is complete: a block without
-// a scale would read as a zero scale.
-void ApplySavedPlacement(Transform& transform) {
-    const Json::Value& saved = GlobalSettings::Instance()->mEditorCam;
-    if (!saved.isObject() || !saved.isMember("mPosition") || !saved.isMember("mScale") || !saved.isMember("mQuat"))
-        return;
-    Transform read = transform;
-    try {
-        read.FromJson(saved);
-    } catch (const Json::Exception&) {
-        std::cout << "WARNING: the saved editor camera placement is not readable; keeping the default one" << std::endl;
-        return;
-    }
-    transform.mPosition = read.mPosition;
-    transform.mScale = read.mScale;
-    transform.mQuat = read.mQuat;
-    transform.Update();
-}
 
 } // namespace
 
@@ -256,7 +239,7 @@ void Editor::EnsureCamera() {
     }
     camera->mEnabled = true;
     SetCamera(camera);
-    ApplySavedPlacement(object->mTransform);
+    ApplySavedEditorPlacement(object->mTransform);
 }
 
 void Editor::RunEditorPass() {

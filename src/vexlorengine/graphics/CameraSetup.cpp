@@ -20,6 +20,16 @@ void CopyLocalPlacement(const Transform& from, Transform& to) {
     to.Update();
 }
 
+
+// The game's main camera: the first of the list that is not the editor's.
+Camera* FirstGameCamera(const Camera* editorCamera) {
+    for (Camera* camera : GraphicsManager::Instance()->mCameraList)
+        if (camera != editorCamera && camera->mOwner) return camera;
+    return nullptr;
+}
+
+} // namespace
+
 // The placement the editor saved in the settings file, when there is a
 // complete one: a missing scale would otherwise read as zero.
 void ApplySavedEditorPlacement(Transform& transform) {
@@ -35,15 +45,6 @@ void ApplySavedEditorPlacement(Transform& transform) {
     }
     CopyLocalPlacement(read, transform);
 }
-
-// The game's main camera: the first of the list that is not the editor's.
-Camera* FirstGameCamera(const Camera* editorCamera) {
-    for (Camera* camera : GraphicsManager::Instance()->mCameraList)
-        if (camera != editorCamera && camera->mOwner) return camera;
-    return nullptr;
-}
-
-} // namespace
 
 void SetupEditorCamera() {
     Archetype* archetype = ObjectManager::Instance()->FindArchetype(kEditorCameraName);

@@ -10,5 +10,11 @@
  * drops the editor's camera and switches the level's own cameras back on.
  */
 
+class Transform;
+
 void SetupEditorCamera();
 void SetupGameCameras();
+
+// Puts transform where the editor left its camera ("editorCam" in the
+// settings file), when that placement is complete and readable.
+void ApplySavedEditorPlacement(Transform& transform);
