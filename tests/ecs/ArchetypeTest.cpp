@@ -125,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"CameraWithoutOwner", glm::vec3(0), false, glm::vec3(1, 2, 3)}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.mName; });
 
+TEST_F(ArchetypeTest, AnInstanceLandsWhereATurnedCameraLooks) {
+    Archetype* bullet = LoadArchetype("Bullet", kBullet);
+    PlaceCamera(true);
+    // Turned a quarter left about Y: the camera looks down -X, the way its
+    // view (forward = rotation x (0, 0, -1)) shows it.
+    mCamera->mOwner->mTransform.SetWorldPosition(glm::vec3(0, 1, 0));
+    mCamera->mOwner->mTransform.SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    GameObject* top = bullet->Instantiate();
+    EXPECT_TRUE(Near(top->mTransform.mWorldPosition, glm::vec3(-10, 1, 0)));
+}
+
 TEST_F(ArchetypeTest, LoadingANameTwiceReplacesTheEntry) {
     Archetype* first = LoadArchetype("Bullet", kBullet);
     GameObject* made = first->Instantiate();

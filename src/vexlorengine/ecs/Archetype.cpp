@@ -142,8 +142,10 @@ void Archetype::Place(GameObject* top, const glm::vec3& requested) {
         transform.Update();
         return;
     }
+    // Ten units along the camera's view, which looks down its rotated -Z (the
+    // inverse rotation put the object behind or beside a turned camera).
     const Transform& view = camera->mOwner->mTransform;
-    const glm::vec3 direction = glm::inverse(view.mWorldQuat) * glm::vec3(0.0f, 0.0f, -1.0f);
+    const glm::vec3 direction = view.mWorldQuat * glm::vec3(0.0f, 0.0f, -1.0f);
     transform.SetWorldPosition(view.mWorldPosition + 10.0f * direction);
 }
 
