@@ -23,6 +23,26 @@
 #include "game/actors/TurretBody.h"
 #include "game/actors/TurretBullet.h"
 #include "game/levels/MovingBlock.h"
+#include "game/levels/LevelManager.h"
+#include "game/levels/Menu.h"
+#include "game/levels/MenuHooks.h"
+#include "game/levels/MenuButton.h"
+#include "game/levels/ContinueButton.h"
+#include "game/levels/RestartButton.h"
+#include "game/levels/OptionsButton.h"
+#include "game/levels/HowToPlayButton.h"
+#include "game/levels/CreditsButton.h"
+#include "game/levels/ReturnGameMainMenu.h"
+#include "game/levels/ExitButton.h"
+#include "game/levels/ReturnMainMenu.h"
+#include "game/levels/FatherUpdate.h"
+#include "game/levels/VolumeUP.h"
+#include "game/levels/VolumeDown.h"
+#include "game/levels/Mute.h"
+#include "game/levels/Resolution.h"
+#include "game/levels/VSYNC.h"
+#include "game/levels/FullScreen.h"
+#include "vexlorengine/core/EngineHooks.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 
 void RegisterGameComponents() {
@@ -50,4 +70,25 @@ void RegisterGameComponents() {
     registry->Register<Shield>();
     registry->Register<ShieldedEnemy>();
     registry->Register<DamagingObject>();
+    registry->Register<Menu>();
+    registry->Register<MenuButton>();
+    registry->Register<ContinueButton>();
+    registry->Register<RestartButton>();
+    registry->Register<OptionsButton>();
+    registry->Register<HowToPlayButton>();
+    registry->Register<CreditsButton>();
+    registry->Register<ReturnGameMainMenu>();
+    registry->Register<ExitButton>();
+    registry->Register<ReturnMainMenu>();
+    registry->Register<FatherUpdate>();
+    registry->Register<VolumeUP>();
+    registry->Register<VolumeDown>();
+    registry->Register<Mute>();
+    registry->Register<Resolution>();
+    registry->Register<VSYNC>();
+    registry->Register<FullScreen>();
+    // The main menu starts a new game through the level manager.
+    MenuHooks::Get().startNewGame = [] { LevelManager::StartNewGame(); };
+    // While the pause menu is open the frame runs the paused pass.
+    EngineHooks::Get().gamePaused = [] { return Menu::Instance()->mOpen; };
 }

@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorLookup.h"
 #include "game/actors/EnemyDeathEvent.h"
+#include "game/levels/DroppedCollectible.h"
 #include "game/levels/Reaction.h"
 #include "vexlorengine/ecs/Archetype.h"
 #include "vexlorengine/ecs/GameObject.h"
@@ -75,7 +76,9 @@ void Enemy::CreateDrop() {
         return;
     }
     mDroppedCollectible = archetype->Instantiate(mOwner->mTransform.mWorldPosition);
-    if (mDroppedCollectible) mDropId = mDroppedCollectible->mId;
+    if (!mDroppedCollectible) return;
+    mDropId = mDroppedCollectible->mId;
+    if (auto* dropped = mDroppedCollectible->GetComponent<DroppedCollectible>()) dropped->SetDropper(mOwner);
 }
 
 GameObject* Enemy::LiveDrop() const {
@@ -90,4 +93,5 @@ void Enemy::DropCollectible() {
     GameObject* drop = LiveDrop();
     if (!drop) return;
     drop->mTransform.SetWorldPosition(mOwner->mTransform.mWorldPosition);
+    if (auto* dropped = drop->GetComponent<DroppedCollectible>()) dropped->Drop(glm::vec3(0.0f));
 }

@@ -245,9 +245,14 @@ void Application::UpdateFrame() {
         EngineHooks::Call(EngineHooks::Get().updateEditor);
     }
     if (settings->mEngineMode == EngineMode::Play) {
-        PhysicsSystem::Instance()->Update();
-        ObjectManager::Instance()->Update();
-        CollisionSystem::Instance()->Update();
+        const std::function<bool()>& paused = EngineHooks::Get().gamePaused;
+        if (paused && paused()) {
+            ObjectManager::Instance()->PausedUpdate();
+        } else {
+            PhysicsSystem::Instance()->Update();
+            ObjectManager::Instance()->Update();
+            CollisionSystem::Instance()->Update();
+        }
     }
     settings->Update();
     FrameRateController* frc = FrameRateController::Instance();

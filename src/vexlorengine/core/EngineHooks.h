@@ -41,6 +41,10 @@ struct EngineHooks {
 
     std::function<void(bool)> grabMouse;
 
+    // The game's pause menu is open: Play runs the paused pass instead of
+    // physics, the update pass and collisions.
+    std::function<bool()> gamePaused;
+
     // The six volume and mute values of the "Audio Settings" block.
     std::function<void(const Json::Value&)> readAudioSettings;
     std::function<void(Json::Value&)> writeAudioSettings;

@@ -1,0 +1,31 @@
+#include "game/levels/HowToPlayButton.h"
+
+#include "game/levels/Menu.h"
+#include "game/levels/MenuVisibility.h"
+#include "vexlorengine/core/InputManager.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/Manager.h"
+
+void HowToPlayButton::PausedUpdate() {
+    MenuButton::PausedUpdate();
+    if (!IsPressed()) return;
+    mShowing = !mShowing;
+    Menu::SetCameraEnabled("CameraMenu", !mShowing);
+    Menu::SetCameraEnabled("ControlsCamera", mShowing);
+    Menu::Instance()->mNavigationLocked = mShowing;
+    ShowControls(mShowing);
+}
+
+void HowToPlayButton::Close() {
+    mShowing = false;
+    Menu::SetCameraEnabled("ControlsCamera", false);
+    Menu::Instance()->mNavigationLocked = false;
+    ShowControls(false);
+}
+
+void HowToPlayButton::ShowControls(bool visible) {
+    const bool controller = InputManager::Instance()->mController != nullptr;
+    GameObject* group = ObjectManager::Instance()->FindByName(controller ? "ControllerControls" : "KeyboardControls");
+    if (!group) return;
+    for (GameObject* child : group->mChildList) MenuVisibility::SetVisible(child, visible);
+}

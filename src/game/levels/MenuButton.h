@@ -1,0 +1,50 @@
+#pragma once
+/*
+ * MenuButton: the base of every menu and options button. A button knows its
+ * four neighbours by name; the Menu moves the selection along them. The
+ * selected button grows a little, and acts when it is pressed: selected,
+ * and controller A (with a controller connected) or Space pressed this
+ * frame. Subclasses run the base PausedUpdate first, then their action.
+ */
+#include "vexlorengine/ecs/Component.h"
+
+#include <string>
+
+class GameObject;
+
+class MenuButton : public Component {
+    VEXLOR_COMPONENT(MenuButton, Component)
+
+public:
+    ~MenuButton() override = default;
+    void EditorUpdate() override;
+    void PausedUpdate() override;
+    void Edit() override;
+    void ToJson(Json::Value& value) override;
+    void FromJson(Json::Value& value) override;
+    virtual void OnSelect() {}
+    virtual void OnDeselect() {}
+    virtual void Close() {}
+
+    // Controller A (with a controller connected) or Space went down this frame.
+    static bool PressedThisFrame();
+    bool IsPressed() const { return mSelected && PressedThisFrame(); }
+
+    std::string mLeftButtonName;
+    GameObject* mLeftButton = nullptr;
+    std::string mRightButtonName;
+    GameObject* mRightButton = nullptr;
+    std::string mTopButtonName;
+    GameObject* mTopButton = nullptr;
+    std::string mBottomButtonName;
+    GameObject* mBottomButton = nullptr;
+    bool mSelected = false;
+    bool mGrown = false;
+    float mGrowY = 0.0f;
+    float mGrowX = 0.0f;
+
+private:
+    void Grow();
+    void Shrink();
+    void EditNeighbour(const char* label, std::string& name, GameObject*& neighbour);
+};

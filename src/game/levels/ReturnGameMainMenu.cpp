@@ -1,0 +1,21 @@
+#include "game/levels/ReturnGameMainMenu.h"
+
+#include "game/levels/Menu.h"
+#include "vexlorengine/core/GlobalSettings.h"
+
+void ReturnGameMainMenu::PausedUpdate() {
+    MenuButton::PausedUpdate();
+    if (!mSelected && !mConfirmation.mConfirming) return;
+    if (!PressedThisFrame() && !mConfirmation.mConfirming) {
+        mConfirmation.mArmed = true;
+        return;
+    }
+    mSelected = false;
+    if (!mConfirmation.mArmed) return;
+    if (mConfirmation.Ask("ReturnToMainMenuButton")) {
+        GlobalSettings::Instance()->ChangeLevel("Menu");
+        Menu::Instance()->mOpen = false;
+    } else if (!mConfirmation.mConfirming) {
+        mSelected = true;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/levels/MenuButton.h"
+
+// The back button of the options screen.
+class ReturnMainMenu : public MenuButton {
+    VEXLOR_COMPONENT(ReturnMainMenu, MenuButton)
+
+public:
+    ~ReturnMainMenu() override = default;
+    void PausedUpdate() override;
+
+};
