@@ -43,6 +43,15 @@
 #include "game/levels/VSYNC.h"
 #include "game/levels/FullScreen.h"
 #include "vexlorengine/core/EngineHooks.h"
+#include "game/levels/KeyObjective.h"
+#include "game/levels/Collectible.h"
+#include "game/levels/DroppedCollectible.h"
+#include "game/levels/DestroyingDecorative.h"
+#include "game/levels/FinalDoorOpening.h"
+#include "game/levels/CollectiblesHUD.h"
+#include "game/levels/TurretCount.h"
+#include "game/levels/ObjectivesHUD.h"
+#include "game/levels/DurvoHUD.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 
 void RegisterGameComponents() {
@@ -87,6 +96,16 @@ void RegisterGameComponents() {
     registry->Register<Resolution>();
     registry->Register<VSYNC>();
     registry->Register<FullScreen>();
+    registry->Register<LevelManager>();
+    registry->Register<KeyObjective>();
+    registry->Register<Collectible>();
+    registry->Register<DroppedCollectible>();
+    registry->Register<DestroyingDecorative>();
+    registry->Register<FinalDoorOpening>();
+    registry->Register<CollectiblesHUD>();
+    registry->Register<TurretCount>();
+    registry->Register<ObjectivesHUD>();
+    registry->Register<DurvoHUD>();
     // The main menu starts a new game through the level manager.
     MenuHooks::Get().startNewGame = [] { LevelManager::StartNewGame(); };
     // While the pause menu is open the frame runs the paused pass.

@@ -1,0 +1,106 @@
+#include "ProgressFixture.h"
+
+#include "game/levels/CollectiblesHUD.h"
+#include "game/levels/DurvoHUD.h"
+#include "game/levels/ObjectivesHUD.h"
+#include "game/levels/TurretCount.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
+#include "vexlorengine/graphics/Text.h"
+
+#include <cmath>
+
+class DurvoHUDTest : public ProgressTest {
+protected:
+    void SetUp() override {
+        ProgressTest::SetUp();
+        mHud = Make("HUD");
+    }
+
+    GameObject* mHud = nullptr;
+};
+
+TEST_F(DurvoHUDTest, CountersShowCountOverTotal) {
+    auto* collectibles = Attach<CollectiblesHUD>(Make("Screws", mHud));
+    auto* turrets = Attach<TurretCount>(Make("Turrets", mHud));
+    EventDispatcher* dispatcher = EventDispatcher::Instance();
+    dispatcher->Trigger(CollectiblesHUDUpdate(0, 0));
+    EXPECT_EQ(collectibles->mText->lEnglish, "0/0");
+    dispatcher->Trigger(CollectiblesHUDUpdate(10, 3));
+    EXPECT_EQ(collectibles->mText->lEnglish, "3/10");
+    for (int i = 0; i < 5; ++i) dispatcher->Trigger(TurretHUDUpdate());
+    EXPECT_EQ(turrets->mText->lEnglish, "5/4");
+}
+
+TEST_F(DurvoHUDTest, KeyIconsLightFromTheirPositionAndStayLit) {
+    struct Case {
+        int mPos;
+        int mCount;
+        bool mLit;
+    };
+    const Case cases[] = {{0, 0, true}, {2, 1, false}, {2, 2, true}, {3, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mPos);
+        auto* icon = Attach<ObjectivesHUD>(Make("Key", mHud), [&c](ObjectivesHUD& h) { h.mPos = c.mPos; });
+        icon->mIcon->mMaterialFromLoad = true;
+        EventDispatcher::Instance()->Trigger(ObjectivesHUDUpdate(3, c.mCount));
+        EXPECT_EQ(icon->mIcon->mMaterialFromLoad, !c.mLit);
+        icon->mOwner->mAlive = false;
+        mManager->Refresh();
+    }
+}
+
+TEST_F(DurvoHUDTest, TheHealthBarShrinksWithItsLeftEndFixedAndGrowsBack) {
+    BuildDurvo();
+    mHealth->Initialize();
+    GameObject* bar = Make("HealthBar", mHud, glm::vec3(10.0f, 0.0f, 0.0f), glm::vec3(4.0f, 1.0f, 1.0f));
+    auto* hud = Attach<DurvoHUD>(bar, [](DurvoHUD& h) { h.mTimeAnimationBleeding = 0.5f; });
+    hud->Awake();
+    mHealth->mHealth = 50.0f;
+    for (int i = 0; i < 40; ++i) hud->Update();
+    EXPECT_NEAR(bar->mTransform.mScale.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(bar->mTransform.mPosition.x - bar->mTransform.mScale.x / 2.0f, 8.0f, 1e-4f);
+    mHealth->mHealth = 100.0f;
+    for (int i = 0; i < 40; ++i) hud->Update();
+    EXPECT_NEAR(bar->mTransform.mScale.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(bar->mTransform.mPosition.x, 10.0f, 1e-4f);
+}
+
+TEST_F(DurvoHUDTest, AZeroBleedingTimeSnapsInsteadOfBreakingTheBar) {
+    BuildDurvo();
+    mHealth->Initialize();
+    GameObject* bar = Make("HealthBar", mHud, glm::vec3(0.0f), glm::vec3(4.0f, 1.0f, 1.0f));
+    auto* hud = Attach<DurvoHUD>(bar);
+    hud->Awake();
+    mHealth->mHealth = 25.0f;
+    hud->Update();
+    hud->Update();
+    EXPECT_NEAR(bar->mTransform.mScale.x, 1.0f, 1e-4f);
+    EXPECT_FALSE(std::isnan(bar->mTransform.mPosition.x));
+}
+
+TEST_F(DurvoHUDTest, ABlockHidesTheHudButNotTheBlackBars) {
+    GameObject* camera = Make("HUDCamera", mHud);
+    Attach<Camera>(camera);
+    auto* hud = Attach<DurvoHUD>(camera, [](DurvoHUD& h) { h.mHealthHUDType = DurvoHUD::CameraType; });
+    hud->Awake();
+    auto* icon = Attach<ModelRenderer>(Make("Icon", mHud));
+    GameObject* bars = Make("Bars", mHud);
+    bars->mTag.AddTag("BlackBars");
+    auto* barModel = Attach<ModelRenderer>(bars);
+    auto* text = Attach<Text>(Make("Label", mHud));
+    text->mScale = 0.7f;
+
+    EventDispatcher* dispatcher = EventDispatcher::Instance();
+    dispatcher->Trigger(DurvoBlockEvent(true));
+    EXPECT_FALSE(icon->mVisible);
+    EXPECT_TRUE(barModel->mVisible);
+    EXPECT_FLOAT_EQ(text->mScale, 0.0f);
+    dispatcher->Trigger(DurvoBlockEvent(false));
+    EXPECT_TRUE(icon->mVisible);
+    EXPECT_FLOAT_EQ(text->mScale, 0.7f);
+    // The one saved scale is overwritten by a second block.
+    dispatcher->Trigger(DurvoBlockEvent(true));
+    dispatcher->Trigger(DurvoBlockEvent(true));
+    dispatcher->Trigger(DurvoBlockEvent(false));
+    EXPECT_FLOAT_EQ(text->mScale, 0.0f);
+}
