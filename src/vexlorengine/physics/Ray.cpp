@@ -37,6 +37,26 @@ bool Slab(float origin, float direction, float low, float high, float& entry, fl
     return true;
 }
 
+// The nearest of the hits offered; reports -1 when none was.
+struct NearestHit {
+    void Offer(float distance, Collider* collider, const glm::vec3& point) {
+        if (distance < 0.0f || distance >= mDistance) return;
+        mDistance = distance;
+        mCollider = collider;
+        mPoint = point;
+    }
+    float Report(Collider** hitCollider, glm::vec3* hitPoint) const {
+        if (mDistance == kFarthest) return kNoHit;
+        if (hitCollider) *hitCollider = mCollider;
+        if (hitPoint) *hitPoint = mPoint;
+        return mDistance;
+    }
+
+    float mDistance = kFarthest;
+    Collider* mCollider = nullptr;
+    glm::vec3 mPoint{0.0f};
+};
+
 }  // namespace
 
 Ray::Ray(const glm::vec3& origin, const glm::vec3& direction, uint32_t group) : mGroup(group), mOrigin(origin) {
@@ -140,45 +160,26 @@ float Ray::CastCollider(const Collider* collider, glm::vec3* hitPoint) const {
 
 float Ray::CastGroup(const CollisionGroup* group, Collider** hitCollider, glm::vec3* hitPoint) const {
     if (!group) return kNoHit;
-    float best = kFarthest;
-    Collider* bestCollider = nullptr;
-    glm::vec3 bestPoint(0.0f);
+    NearestHit nearest;
     for (const std::deque<Collider*>* list : {&group->mDynamic, &group->mStatic}) {
         for (Collider* collider : *list) {
             if (!collider->mEnabled) continue;
             glm::vec3 point(0.0f);
             const float distance = CastCollider(collider, &point);
-            if (distance >= 0.0f && distance < best) {
-                best = distance;
-                bestCollider = collider;
-                bestPoint = point;
-            }
+            nearest.Offer(distance, collider, point);
         }
     }
-    if (best == kFarthest) return kNoHit;
-    if (hitCollider) *hitCollider = bestCollider;
-    if (hitPoint) *hitPoint = bestPoint;
-    return best;
+    return nearest.Report(hitCollider, hitPoint);
 }
 
 float Raycast(const Ray& ray, Collider** hitCollider, glm::vec3* hitPoint) {
     const std::vector<CollisionGroup*> groups = CollisionSystem::Instance()->GetPairedGroups(ray.mGroup);
-    if (groups.empty()) return kNoHit;
-    float best = kFarthest;
-    Collider* bestCollider = nullptr;
-    glm::vec3 bestPoint(0.0f);
+    NearestHit nearest;
     for (const CollisionGroup* group : groups) {
         Collider* collider = nullptr;
         glm::vec3 point(0.0f);
         const float distance = ray.CastGroup(group, &collider, &point);
-        if (distance >= 0.0f && distance < best) {
-            best = distance;
-            bestCollider = collider;
-            bestPoint = point;
-        }
+        nearest.Offer(distance, collider, point);
     }
-    if (best == kFarthest) return kNoHit;
-    if (hitCollider) *hitCollider = bestCollider;
-    if (hitPoint) *hitPoint = bestPoint;
-    return best;
+    return nearest.Report(hitCollider, hitPoint);
 }
