@@ -53,6 +53,11 @@
 #include "game/levels/ObjectivesHUD.h"
 #include "game/levels/DurvoHUD.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
+#include "game/levels/props/PropRegistration.h"
+#include "game/levels/cinematics/CinematicRegistration.h"
+#include "game/levels/minigame/MinigameRegistration.h"
+#include "game/levels/tvworld/TvWorldRegistration.h"
+#include "game/actors/boss/BossRegistration.h"
 
 void RegisterGameComponents() {
     ComponentRegistry* registry = ComponentRegistry::Instance();
@@ -106,6 +111,12 @@ void RegisterGameComponents() {
     registry->Register<TurretCount>();
     registry->Register<ObjectivesHUD>();
     registry->Register<DurvoHUD>();
+    // Each area of the game registers its own classes.
+    RegisterPropComponents();
+    RegisterCinematicComponents();
+    RegisterMinigameComponents();
+    RegisterTvWorldComponents();
+    RegisterBossComponents();
     // The main menu starts a new game through the level manager.
     MenuHooks::Get().startNewGame = [] { LevelManager::StartNewGame(); };
     // While the pause menu is open the frame runs the paused pass.

@@ -1,0 +1,3 @@
+#pragma once
+// The final boss and its arena.
+void RegisterBossComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Level exits, intros, pass animations, cinematic cameras and the ending.
+void RegisterCinematicComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// The target-shooting minigame.
+void RegisterMinigameComponents();

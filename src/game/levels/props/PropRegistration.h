@@ -1,0 +1,3 @@
+#pragma once
+// The level props: buttons, wires, doors, cranes, moving blocks, hammers, floors, tapes.
+void RegisterPropComponents();
