@@ -67,3 +67,46 @@ TEST(JsonFileTest, ReadTellsMissingFromMalformed) {
     EXPECT_EQ(JsonFile::Read(dir.File("ok.json"), value), JsonReadResult::Ok);
     EXPECT_EQ(value["PathFile"].asString(), "assets\\Textures\\a.png");
 }
+
+namespace {
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+Json::Value NestedValue(int depth) {
+    Json::Value value(Json::arrayValue);
+    for (int i = 1; i < depth; ++i) {
+        Json::Value outer(Json::arrayValue);
+        outer.append(value);
+        value.swap(outer);
+    }
+    return value;
+}
+}  // namespace
+
+TEST(JsonFileTest, NestingPastTheLimitIsAParseErrorNotAnAbort) {
+    TempDir dir;
+    for (int depth : {JsonFile::kReadDepth + 1, 2000, 10000}) {
+        dir.Write("deep.json", Nested(depth));
+        Json::Value value;
+        std::string error;
+        EXPECT_EQ(JsonFile::Read(dir.File("deep.json"), value, &error), JsonReadResult::ParseError) << depth;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(JsonFileTest, WhatIsWrittenCanBeReadBack) {
+    TempDir dir;
+    EXPECT_EQ(JsonFile::Depth(Json::Value(3)), 1);
+    EXPECT_EQ(JsonFile::Depth(NestedValue(7)), 7);
+    ASSERT_TRUE(JsonFile::Write(dir.File("deepest.json"), NestedValue(JsonFile::kMaxDepth)));
+    Json::Value read;
+    EXPECT_EQ(JsonFile::Read(dir.File("deepest.json"), read), JsonReadResult::Ok);
+    EXPECT_EQ(JsonFile::Depth(read), JsonFile::kMaxDepth);
+
+    dir.Write("kept.json", "{}\n");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(JsonFile::Write(dir.File("kept.json"), NestedValue(JsonFile::kMaxDepth + 1)));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("not writing"), std::string::npos) << out;
+    EXPECT_EQ(dir.Read("kept.json"), "{}\n");
+}
