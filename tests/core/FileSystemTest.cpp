@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 TEST(FilePathTest, SplitsIntoDirectoryNameAndExtension) {
     struct Case {
         const char* path;
@@ -49,6 +55,29 @@ TEST(FileSystemTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(dir.Read("level.json"), "new");
     EXPECT_FALSE(FileSystem::Exists(dir.File("level.json.tmp")));
     EXPECT_FALSE(FileSystem::WriteAtomic(dir.File("missing/level.json"), "x"));
+}
+
+TEST(FileSystemTest, APlantedTemporaryIsNeverWrittenThrough) {
+    TempDir dir;
+    TempDir outside;
+    outside.Write("victim.txt", "outside");
+    dir.Write("Menu.json", "old");
+    ASSERT_EQ(symlink(outside.File("victim.txt").c_str(), dir.File("Menu.json.tmp").c_str()), 0);
+
+    ASSERT_TRUE(FileSystem::WriteAtomic(dir.File("Menu.json"), "new"));
+    EXPECT_EQ(outside.Read("victim.txt"), "outside");
+    struct stat info;
+    ASSERT_EQ(lstat(dir.File("Menu.json").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "the level must stay a file of its own, not a link";
+    EXPECT_EQ(dir.Read("Menu.json"), "new");
+
+    // Nothing but the target and the planted link is left in the folder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Menu.json", "Menu.json.tmp"}));
 }
 
 TEST(JsonFileTest, ReadTellsMissingFromMalformed) {
