@@ -43,6 +43,9 @@ DEFAULT_SETTINGS = {
 def load_modules(folder):
     path = os.path.join(HERE, folder)
     modules = []
+    # git keeps no empty folder: a checkout without archetype modules has none.
+    if not os.path.isdir(path):
+        return modules
     for file_name in sorted(os.listdir(path)):
         if not file_name.endswith(".py") or file_name.startswith("_"):
             continue

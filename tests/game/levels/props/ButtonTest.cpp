@@ -69,7 +69,7 @@ TEST_F(ButtonTest, ContactScriptsKeepTheReactionCallsBalanced) {
     BuildDurvo(glm::vec3(0.0f, -30.0f, 0.0f));
     for (const ButtonCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        CountingReaction* reaction = MakeReactionObject();
+        RecordingReaction* reaction = MakeReactionObject();
         MakeButton(c.totalTime, c.onePush);
         mButton->Awake();
         Play(c.script);
@@ -104,7 +104,7 @@ TEST_F(ButtonTest, AReversalContinuesFromTheCurrentHeight) {
 }
 
 TEST_F(ButtonTest, AOnePushButtonSwitchesItsColliderOff) {
-    CountingReaction* reaction = MakeReactionObject();
+    RecordingReaction* reaction = MakeReactionObject();
     MakeButton(0.2f, true);
     mButton->Awake();
     mButton->OnCollisionEnter(mCollider);
@@ -131,7 +131,7 @@ TEST_F(ButtonTest, AMissingOrDestroyedReactionIsReportedOnEachTrigger) {
     mButton->OnCollisionExit(mCollider);
 
     // The reaction object goes away while the level runs.
-    CountingReaction* reaction = Attach<CountingReaction>(plain);
+    RecordingReaction* reaction = Attach<RecordingReaction>(plain);
     mButton->OnCollisionEnter(mCollider);
     EXPECT_EQ(reaction->mActivations, 1);
     mButton->OnCollisionExit(mCollider);

@@ -139,3 +139,18 @@ TEST_F(MotionPropsTest, TwoSliderTogglesComeBackAndTheOptionsHookMovesTheMarker)
     // An object without a slider is left alone.
     MenuHooks::Get().toggleSlider(Make("Plain"));
 }
+
+TEST_F(MagnetTest, ADroppedScrewIsPulledByTheVehicleThroughItsTrigger) {
+    LoadArchetype("DroppedCollectible");
+    BuildDurvo();
+    mBody->mState = Solid;
+    GameObject* screw = mManager->FindArchetype("DroppedCollectible")->Instantiate(glm::vec3(2.5f, 0.5f, 0.0f));
+    ASSERT_NE(screw, nullptr);
+    GameObject* trigger = screw->FindChildByName("CollectedMagnetize");
+    ASSERT_NE(trigger, nullptr);
+    Magnetized* magnet = trigger->GetComponent<Magnetized>();
+    ASSERT_NE(magnet, nullptr) << "the screw's trigger has no magnet";
+    magnet->OnCollisionEnter(mCollider);
+    for (int i = 0; i < FramesFor(1.0f); ++i) magnet->Update();
+    EXPECT_LT(glm::length(screw->mTransform.mWorldPosition - mDurvo->mTransform.mWorldPosition), 1e-3f);
+}

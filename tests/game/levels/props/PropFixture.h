@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-class CountingReaction : public Reaction {
-    VEXLOR_COMPONENT(CountingReaction, Reaction)
+class RecordingReaction : public Reaction {
+    VEXLOR_COMPONENT(RecordingReaction, Reaction)
 
 public:
     void Activate() override { ++mActivations; }
@@ -40,7 +40,7 @@ protected:
         frc->mDt = saved;
     }
 
-    CountingReaction* MakeReactionObject(const std::string& name = "Target") {
-        return Attach<CountingReaction>(Make(name, nullptr, glm::vec3(0.0f, 0.0f, 20.0f)));
+    RecordingReaction* MakeReactionObject(const std::string& name = "Target") {
+        return Attach<RecordingReaction>(Make(name, nullptr, glm::vec3(0.0f, 0.0f, 20.0f)));
     }
 };

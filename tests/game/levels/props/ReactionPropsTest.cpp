@@ -1,5 +1,7 @@
 #include "PropFixture.h"
 
+#include "game/actors/Enemy.h"
+#include "game/actors/EnemyDeathEvent.h"
 #include "game/actors/EventRecorder.h"
 #include "game/actors/events/GameEvents.h"
 #include "game/levels/props/EndBattle.h"
@@ -187,4 +189,27 @@ TEST_F(LetterboxTest, ABlockWithoutHUDBarsSaysSoOnceAndStillMoves) {
     mover->Activate();
     Run(5.5f);
     EXPECT_FLOAT_EQ(mover->mOwner->mTransform.mWorldPosition.y, 5.0f);
+}
+
+namespace {
+class ArenaEnemy : public Enemy {
+    VEXLOR_COMPONENT(ArenaEnemy, Enemy)
+};
+}  // namespace
+
+TEST_F(ReactionPropsTest, TheArenaGateOpensWhenItsLastEnemyDies) {
+    GameObject* gate = Make("Gate");
+    EndBattle* battle = Attach<EndBattle>(gate, [](EndBattle& e) {
+        e.mEnemiesCount = 3;
+        e.mFinalPos = glm::vec3(0.0f, -4.0f, 0.0f);
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(battle->mEnabled);
+        ArenaEnemy* enemy = Attach<ArenaEnemy>(Make("Enemy" + std::to_string(i), nullptr, glm::vec3(i, 1.0f, 5.0f)));
+        Attach<EnemyDeathEvent>(enemy->mOwner, [](EnemyDeathEvent& e) { e.mReactionObjectName = "Gate"; })->Awake();
+        enemy->Die();
+    }
+    EXPECT_TRUE(battle->mEnabled);
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, -4.0f);
 }
