@@ -39,8 +39,8 @@ def build():
     # Traps and machines.
     level.add(props.hammer("Hammer", (-20.0, 0.5, 10.0), offset=0.5))
     props.use_hammer_sounds(level)
-    level.add(props.destroyable_floor("FallingTile", (TILE[0], TILE[1] - 0.25, TILE[2])))
-    level.add(props.conveyor("Belt", (BELT[0], 0.0, BELT[2] + 6.0), scale=(4.0, 0.1, 24.0)))
+    level.add(props.destroyable_floor("FallingTile", (TILE[0], TILE[1] - 0.25, TILE[2]), fall=3.0))
+    level.add(props.conveyor("Belt", (BELT[0], 0.0, BELT[2] + 14.0), scale=(4.0, 0.1, 40.0)))
     level.add(props.rotating_crane("CraneArm", (-20.0, 8.0, -20.0)))
     lamp = Obj("Lamp", pos=(0.0, 4.0, -15.0), scale=(0.8, 0.8, 0.8))
     lamp.add("Material", c.material((1.0, 0.9, 0.3)))
