@@ -323,6 +323,11 @@ void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) 
 }
 
 void CollisionSystem::Update() {
+    Resolve();
+    if (mContactCount != 0) ProcessContacts();
+}
+
+void CollisionSystem::Resolve() {
     for (uint64_t iteration = 0; iteration < mIterations; ++iteration) {
         for (std::size_t k = 0; k < mPairs.size(); ++k) {
             const ColPair pair = mPairs[k];
@@ -334,7 +339,6 @@ void CollisionSystem::Update() {
             if (pair.mGroup1 != pair.mGroup2) CheckCollisions(g2.mDynamic, g1.mStatic);
         }
     }
-    if (mContactCount != 0) ProcessContacts();
 }
 
 void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second) {

@@ -76,6 +76,9 @@ public:
 
     // The collision pass and the contact events of one frame.
     void Update();
+    // The pass's pushes and velocity responses alone; the contacts it finds
+    // wait for the frame's Update to be reported, once, with the others.
+    void Resolve();
     void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
     // Records the ordered pair (a, b) once per frame.
     void AddContactPair(Collider* a, Collider* b);
