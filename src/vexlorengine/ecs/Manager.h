@@ -52,6 +52,9 @@ public:
     void EditorUpdate();
     void AwakeAll();
     void Refresh();
+    // The tree under the current root has been through AwakeAll: a level
+    // loaded in Pause has not, and must be woken when Play starts.
+    bool LevelAwake() const { return mLevelAwake; }
 
     // The next id CreateObject hands out; ids are never reused in a run.
     uint32_t NextId() const { return mIdCounter; }
@@ -73,4 +76,5 @@ private:
     void RefreshTree(GameObject* object);
 
     uint32_t mIdCounter = 1;
+    bool mLevelAwake = false;
 };
