@@ -87,6 +87,10 @@ const HotKeyCase kCases[] = {
     {"DInPlayClosesOverlayAndRenders", EngineMode::Play, true, SDLK_d, Held, Held, EngineMode::Play, false,
      {"grab", "renderEditor"}},
     {"DInEditOnlyFlipsTheFlag", EngineMode::Edit, false, SDLK_d, Held, Held, EngineMode::Edit, true, {"release"}},
+    // The editor is drawn in Edit whatever the flag: the pointer stays free.
+    {"DInEditNeverGrabsTheMouse", EngineMode::Edit, true, SDLK_d, Held, Held, EngineMode::Edit, false, {"release"}},
+    {"DInPauseNeverGrabsTheMouse", EngineMode::Pause, true, SDLK_d, Held, Held, EngineMode::Pause, false,
+     {"release"}},
     {"ModifiersPressedThisFrameDoNotCount", EngineMode::Edit, false, SDLK_F5, Pressed, Held, EngineMode::Edit, false,
      {}},
     {"ShiftPressedThisFrameDoesNotCount", EngineMode::Edit, false, SDLK_F5, Held, Pressed, EngineMode::Edit, false,

@@ -1,6 +1,7 @@
 #include "game/actors/DurvoTurretComponent.h"
 
 #include "game/actors/ActorLookup.h"
+#include "game/actors/DurvoCannonComponent.h"
 #include "game/actors/PointerPosition.h"
 #include "vexlorengine/core/InputManager.h"
 #include "vexlorengine/core/WindowSettings.h"
@@ -39,7 +40,7 @@ float DurvoTurretComponent::YawAngle(float dt) const {
     InputManager* input = InputManager::Instance();
     if (input->mController) return input->mRightStick.x * dt * maxRotSpeed * -0.25f * mSensibility;
     const float off = static_cast<float>(PointerPosition::Read().x - WindowSettings::Instance()->mWidth / 2);
-    if (off < -0.5f || off > 0.5f) return -(off * dt * dt) * mMouseFactor;
+    if (off < -0.5f || off > 0.5f) return -DurvoCannonComponent::MouseAimAngle(off, mMouseFactor);
     return 0.0f;
 }
 

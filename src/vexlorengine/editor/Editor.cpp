@@ -93,6 +93,8 @@ void Editor::Destroy() {
 }
 
 void Editor::SaveCurrentLevel() {
+    // A path test has moved its object away from where it was placed.
+    if (Editor* editor = Existing()) editor->StopPathTest();
     // The hook is the program's SaveLevel; tests put their own in its place.
     EngineHooks& hooks = EngineHooks::Get();
     if (hooks.saveLevel)
@@ -239,10 +241,10 @@ void Editor::UpdateEditorModes() {
     RunEditorPass();
     HandleShortcuts();
     ManipulateSelection();
-    ShowPauseSaveConfirmation();
     if (mPathMode) {
         ShowPathEditor();
         ShowSelectedPointWindow();
+        ShowPauseSaveConfirmation();
         return;
     }
     ShowSelectedObjectWindow();
@@ -250,6 +252,8 @@ void Editor::UpdateEditorModes() {
     StoreCameraPlacement();
     ShowFpsGraph();
     ShowMainMenuBar();
+    // Last: a modal opened before other windows begin would block them.
+    ShowPauseSaveConfirmation();
     RunEditorPass();
 }
 
