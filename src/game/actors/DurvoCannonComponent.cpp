@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <imgui.h>
 
 namespace {
 
@@ -297,4 +298,12 @@ void DurvoCannonComponent::FromJson(Json::Value& value) {
     mSensibility = value["mSensibility"].asFloat();
     maxRotSpeed = value["maxRotSpeed"].asFloat();
     mBulletRatio = value["mBulletRatio"].asFloat();
+}
+
+void DurvoCannonComponent::Edit() {
+    ImGui::InputFloat("Mine Throw Force", &mMineThrowForce, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Mine Spawn Time", &mMineTime, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Rotation Speed", &maxRotSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet ratio", &mBulletRatio, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Sensibility Y", &mSensibility, 0.0f, 0.0f, "%.3f");
 }

@@ -7,6 +7,7 @@
 #include "vexlorengine/core/WindowSettings.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
+#include <imgui.h>
 
 DurvoTurretComponent::DurvoTurretComponent() {
     korb::Listen(this, mHandlers, &DurvoTurretComponent::OnDurvoBlockEvent);
@@ -57,4 +58,9 @@ void DurvoTurretComponent::ToJson(Json::Value& value) {
 void DurvoTurretComponent::FromJson(Json::Value& value) {
     maxRotSpeed = value["maxRotSpeed"].asFloat();
     mSensibility = value["mSensibility"].asFloat();
+}
+
+void DurvoTurretComponent::Edit() {
+    ImGui::InputFloat("RotationSpeed", &maxRotSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Sensibility X", &mSensibility, 0.0f, 0.0f, "%.3f");
 }
