@@ -43,6 +43,8 @@ DEFAULT_SETTINGS = {
 def load_modules(folder):
     path = os.path.join(HERE, folder)
     modules = []
+    if not os.path.isdir(path):
+        return modules
     for file_name in sorted(os.listdir(path)):
         if not file_name.endswith(".py") or file_name.startswith("_"):
             continue

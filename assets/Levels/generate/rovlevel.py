@@ -258,9 +258,113 @@ def archetype_json(obj):
     return arch(obj)
 
 
+def _number_text(value):
+    # The engine writes doubles with 17 significant digits and keeps a ".0".
+    text = "%.17g" % value
+    if "." not in text and "e" not in text and "inf" not in text and "nan" not in text:
+        text += ".0"
+    return text
+
+
+def _quoted(text):
+    out = ['"']
+    for ch in text:
+        code = ord(ch)
+        if ch == '"':
+            out.append('\\"')
+        elif ch == "\\":
+            out.append("\\\\")
+        elif ch in "\b\f\n\r\t":
+            out.append({"\b": "\\b", "\f": "\\f", "\n": "\\n", "\r": "\\r", "\t": "\\t"}[ch])
+        elif code < 0x20:
+            out.append("\\u%04x" % code)
+        elif code > 0x7F:
+            if code > 0xFFFF:
+                code -= 0x10000
+                out.append("\\u%04x\\u%04x" % (0xD800 + (code >> 10), 0xDC00 + (code & 0x3FF)))
+            else:
+                out.append("\\u%04x" % code)
+        else:
+            out.append(ch)
+    out.append('"')
+    return "".join(out)
+
+
+class _StyledText:
+    """The engine's own JSON layout (jsoncpp's styled stream writer with a tab
+    indentation), so that a file saved from the editor differs from the
+    generated one only where its content does."""
+
+    def __init__(self):
+        self.parts = []
+        self.indent = ""
+        self.indented = True
+
+    def write_indent(self):
+        self.parts.append("\n" + self.indent)
+
+    def with_indent(self, text):
+        if not self.indented:
+            self.write_indent()
+        self.parts.append(text)
+        self.indented = False
+
+    def value(self, v):
+        if v is None:
+            self.parts.append("null")
+        elif isinstance(v, bool):
+            self.parts.append("true" if v else "false")
+        elif isinstance(v, int):
+            self.parts.append(str(v))
+        elif isinstance(v, float):
+            self.parts.append(_number_text(v))
+        elif isinstance(v, str):
+            self.parts.append(_quoted(v))
+        elif isinstance(v, (list, tuple)):
+            self.array(v)
+        elif isinstance(v, dict):
+            self.object(v)
+        else:
+            raise TypeError("cannot write %r" % (v,))
+
+    def object(self, v):
+        if not v:
+            self.parts.append("{}")
+            return
+        self.with_indent("{")
+        self.indent += "\t"
+        for key in sorted(v):
+            self.with_indent(_quoted(key))
+            self.parts.append(" : ")
+            self.value(v[key])
+            self.parts.append(",")
+        self.parts.pop()
+        self.indent = self.indent[:-1]
+        self.with_indent("}")
+
+    def array(self, v):
+        if not v:
+            self.parts.append("[]")
+            return
+        self.with_indent("[")
+        self.indent += "\t"
+        for item in v:
+            if not self.indented:
+                self.write_indent()
+            self.indented = True
+            self.value(item)
+            self.indented = False
+            self.parts.append(",")
+        self.parts.pop()
+        self.indent = self.indent[:-1]
+        self.with_indent("]")
+
+
 def dumps(value):
-    """The committed text of a JSON file: tab indented, keys sorted."""
-    return json.dumps(value, indent="\t", sort_keys=True) + "\n"
+    """The committed text of a JSON file, laid out as the engine saves it."""
+    writer = _StyledText()
+    writer.value(value)
+    return "".join(writer.parts) + "\n"
 
 
 def write_text(path, text):
