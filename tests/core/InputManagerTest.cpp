@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 class InputManagerTest : public ::testing::Test {
@@ -59,6 +60,38 @@ TEST_F(InputManagerTest, PressAndReleaseBetweenUpdatesReadsReleasedOnce) {
     EXPECT_EQ(input->GetKey(SDLK_SPACE), Released);
     input->Update();
     EXPECT_EQ(input->GetKey(SDLK_SPACE), Up);
+}
+
+// The events of one update are applied in their order: the last one decides
+// the key's state then and on the next frame.
+TEST_F(InputManagerTest, EventsInsideOneFrameApplyInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::vector<Uint32> events;
+        KeyState thisFrame;
+        KeyState nextFrame;
+    };
+    const Case cases[] = {
+        {"down", {SDL_KEYDOWN}, Pressed, Held},
+        {"down up", {SDL_KEYDOWN, SDL_KEYUP}, Released, Up},
+        {"up down (held key tapped again)", {SDL_KEYUP, SDL_KEYDOWN}, Pressed, Held},
+        {"down up down", {SDL_KEYDOWN, SDL_KEYUP, SDL_KEYDOWN}, Pressed, Held},
+        {"up down up", {SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP}, Released, Up},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->mKeys.clear();
+        for (Uint32 type : c.events) PushKey(type, SDLK_w);
+        input->Update();
+        EXPECT_EQ(input->GetKey(SDLK_w), c.thisFrame);
+        for (int frame = 0; frame < 3; ++frame) {
+            input->Update();
+            EXPECT_EQ(input->GetKey(SDLK_w), c.nextFrame) << "frame " << frame + 1 << " after";
+        }
+        PushKey(SDL_KEYUP, SDLK_w);
+        input->Update();
+        input->Update();
+    }
 }
 
 TEST_F(InputManagerTest, UnseenKeyReadsUp) { EXPECT_EQ(input->GetKey(SDLK_F12), Up); }

@@ -231,6 +231,43 @@ TEST_F(FactoryTest, IdsReadFromAFileStayUniqueWhileItIsBuilt) {
     EXPECT_EQ(mManager->FindByName("Third")->mId, next + 2);
 }
 
+TEST_F(FactoryTest, DeepNestingIsRefusedOnLoadAndWhatIsSavedLoadsAgain) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    WriteFile("assets/Levels/Deep.json", deep);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Factory::LoadObjects("assets/Levels/Deep.json"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("error can't read file assets/Levels/Deep.json"), std::string::npos) << out;
+    EXPECT_EQ(ReadFile("assets/Levels/Deep.json"), deep);
+
+    // A chain of objects nested as deep as a file can bring in: whatever is
+    // saved must load again.
+    for (int chain : {100, 498, 520}) {
+        SCOPED_TRACE(chain);
+        Reload();
+        GameObject* parent = nullptr;
+        for (int i = 0; i < chain; ++i) parent = Make("Link" + std::to_string(i), parent);
+        const std::string path = "assets/Levels/Chain" + std::to_string(chain) + ".json";
+        testing::internal::CaptureStdout();
+        const bool saved = Factory::SaveObjects(path);
+        const std::string saveOut = testing::internal::GetCapturedStdout();
+        if (chain == 100) {
+            EXPECT_TRUE(saved) << saveOut;
+        }
+        if (!saved) {
+            EXPECT_NE(saveOut.find("not saving " + path), std::string::npos) << saveOut;
+            EXPECT_FALSE(FileSystem::Exists(path));
+            continue;
+        }
+        Reload();
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(Factory::LoadObjects(path));
+        testing::internal::GetCapturedStdout();
+        EXPECT_NE(mManager->FindByName("Link" + std::to_string(chain - 1)), nullptr);
+    }
+}
+
 TEST_F(FactoryTest, MissingFilesAndMissingRootsAreReported) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(Factory::LoadObjects("assets/Levels/Nowhere.json"));

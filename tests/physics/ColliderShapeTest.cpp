@@ -69,6 +69,24 @@ TEST_F(ColliderShapeTest, EveryPairOfShapesReportsANormalFromTheOtherShapeToward
     SetUp();
 }
 
+// With no direction between the centres, the first shape is pushed up,
+// whether it is the box or the sphere.
+TEST_F(ColliderShapeTest, CoincidentCentresPushTheFirstShapeUp) {
+    const ColliderType types[3] = {AABB, OBB, SPHERE};
+    for (ColliderType first : types) {
+        for (ColliderType second : types) {
+            SCOPED_TRACE(ColliderTypeNames().at(first) + " first, " + ColliderTypeNames().at(second) + " second");
+            SetUp();
+            GameObject* a = MakeBody("A", first, {3, 2, 1}, first == SPHERE ? 1.0f : 2.0f, Solid);
+            GameObject* b = MakeBody("B", second, {3, 2, 1}, second == SPHERE ? 1.0f : 2.0f, Solid);
+            CollisionContact contact;
+            ASSERT_TRUE(ColliderOf(a)->mShapes[0]->Intersects(*ColliderOf(b)->mShapes[0], &contact));
+            EXPECT_GT(contact.mNormal.y, 0.5f) << "normal " << contact.mNormal.x << " " << contact.mNormal.y << " "
+                                               << contact.mNormal.z;
+        }
+    }
+}
+
 TEST_F(ColliderShapeTest, DeactivatingAnObjectEndsItsContactsForTheOtherObjectOnly) {
     GameObject* a = MakeBody("A", SPHERE, {0, 0, 0}, 1, Dynamic);
     GameObject* b = MakeBody("B", SPHERE, {1, 0, 0}, 1, Solid);

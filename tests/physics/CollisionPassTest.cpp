@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -48,8 +49,78 @@ TEST_F(CollisionPassTest, TwoMovingCollidersOfOneGroupAreTestedBothWays) {
     b->mTransform.mPosition.x = 10.0f;
     b->mTransform.Update();
     Frame();
-    EXPECT_EQ(4, LogOf(a)->Count("Exit"));
-    EXPECT_EQ(4, LogOf(b)->Count("Exit"));
+    // As many exits as enters: one for each way the pair was found.
+    EXPECT_EQ(2, LogOf(a)->Count("Exit"));
+    EXPECT_EQ(2, LogOf(b)->Count("Exit"));
+}
+
+// Every way a contact can end gives each object as many exit calls as the
+// contact gave it enter calls, once, and not again on later frames.
+TEST_F(CollisionPassTest, ExitsMatchEntersHoweverTheContactEnds) {
+    class DestroyOtherOnEnter : public Component {
+        VEXLOR_COMPONENT(DestroyOtherOnEnter, Component)
+    public:
+        void OnCollisionEnter(Collider* other) override { other->mOwner->RemoveComponent<Collider>(); }
+    };
+    struct Case {
+        const char* name;
+        bool sameGroup;      // both moving bodies in one group: the pair is found both ways
+        bool secondMoving;   // B has a Dynamic body, else it is a still object
+        // What ends the contact, after two frames of contact (none: B's enter call).
+        std::function<void(CollisionPassTest&, GameObject* a, GameObject* b)> end;
+        bool endInsideTheFrame;  // between the update pass and the collision pass
+        int entersA, entersB, exitsA, exitsB;
+    };
+    auto separate = [](CollisionPassTest&, GameObject*, GameObject* b) {
+        b->mTransform.mPosition.x = 10.0f;
+        b->mTransform.Update();
+    };
+    auto disableA = [](CollisionPassTest&, GameObject* a, GameObject*) { ColliderOf(a)->mEnabled = false; };
+    auto clearA = [](CollisionPassTest&, GameObject* a, GameObject*) {
+        ColliderOf(a)->mEnabled = false;
+        ColliderOf(a)->ClearContacts();
+    };
+    const Case cases[] = {
+        {"moving on still, separated", true, false, separate, false, 1, 1, 1, 1},
+        {"two moving, one group, separated", true, true, separate, false, 2, 2, 2, 2},
+        {"two moving, paired groups, separated", false, true, separate, false, 1, 1, 1, 1},
+        {"moving on still, A switched off after its update", true, false, disableA, true, 1, 1, 1, 1},
+        {"two moving, one group, A switched off after its update", true, true, disableA, true, 2, 2, 2, 2},
+        {"two moving, one group, A clears its contacts", true, true, clearA, false, 2, 2, 0, 2},
+        {"moving on still, B destroyed in A's enter call", true, false, nullptr, false, 1, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        uint64_t groupB = 0;
+        if (!c.sameGroup) {
+            mSystem->AddGroup("Others");
+            groupB = mSystem->GetGroupIndex("Others");
+            for (ColPair& pair : mSystem->mPairs) pair.mState = pair.mGroup1 == 0 && pair.mGroup2 == groupB;
+        }
+        GameObject* a = MakeBody("A", SPHERE, {0, 0, 0}, 1, Dynamic);
+        GameObject* b = MakeBody("B", SPHERE, {1.5f, 0, 0}, 1, c.secondMoving ? Dynamic : Solid, groupB);
+        BodyOf(a)->mInvMass = 0.0f;
+        if (!c.end) a->AddComponent<DestroyOtherOnEnter>();
+        Frame();
+        if (c.end) {
+            Frame();
+            if (c.endInsideTheFrame) {
+                mManager->Update();
+                c.end(*this, a, b);
+                mSystem->Update();
+            } else {
+                c.end(*this, a, b);
+            }
+        }
+        for (int frame = 0; frame < 5; ++frame) Frame();
+        EXPECT_EQ(c.entersA, LogOf(a)->Count("Enter"));
+        EXPECT_EQ(c.entersB, LogOf(b)->Count("Enter"));
+        EXPECT_EQ(c.exitsA, LogOf(a)->Count("Exit"));
+        EXPECT_EQ(c.exitsB, LogOf(b)->Count("Exit"));
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(CollisionPassTest, GroupPairsDecideWhatIsTested) {
@@ -94,11 +165,11 @@ TEST_F(CollisionPassTest, DestroyedColliderLeavesNoPointerBehind) {
 
 TEST_F(CollisionPassTest, DestroyedColliderIsForgottenByADisabledColliderThatStillListsIt) {
     // A disabled collider's lists are not rotated, so it can hold a contact
-    // the other side has already let go of.
+    // the other side has already let go of (a still collider, whose ended
+    // contacts nobody reports).
     GameObject* holder = MakeBody("Holder", SPHERE, {0, 0, 0}, 1, Dynamic);
-    GameObject* mover = MakeBody("Mover", SPHERE, {1, 0, 0}, 1, Dynamic);
+    GameObject* mover = MakeBody("Mover", SPHERE, {1, 0, 0}, 1, Solid);
     BodyOf(holder)->mInvMass = 0.0f;
-    BodyOf(mover)->mInvMass = 0.0f;
     Frame();
     ColliderOf(holder)->mEnabled = false;
     Frame();

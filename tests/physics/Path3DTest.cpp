@@ -81,6 +81,42 @@ TEST_F(Path3DTest, GapBetweenLinearSegmentsIsBridged) {
     ExpectVec({10, 10, 5}, path->Evaluate(3.5f));
 }
 
+// A linear segment whose first point comes after the segment's start (as
+// after erasing the path's first segment) holds that point until its time.
+TEST_F(Path3DTest, BeforeItsFirstPointALinearSegmentHoldsThatPoint) {
+    struct Case {
+        const char* name;
+        bool followingSegment;
+        float time;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {"alone, at the start", false, 0.0f, {0, 0, 0}},
+        {"alone, halfway to the first point", false, 0.5f, {0, 0, 0}},
+        {"alone, on its way", false, 1.5f, {5, 0, 0}},
+        {"followed, at the start", true, 0.0f, {0, 0, 0}},
+        {"followed, halfway to the first point", true, 0.5f, {0, 0, 0}},
+        {"followed, on its way", true, 1.5f, {5, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Path3D* path = MakePath();
+        path->mSegments.clear();
+        path->mPoints.clear();
+        path->AddPoint(1, {0, 0, 0});
+        path->AddPoint(2, {10, 0, 0});
+        path->mSegments.front().mSegmentTimeStarts = 0.0f;
+        path->mSegments.front().mSegmentTime = 2.0f;
+        if (c.followingSegment) {
+            path->mSegments.front().mType = PathSegmentType::Bezier;
+            path->AddPoint(3, {10, 10, 0});
+            path->AddPoint(4, {10, 20, 0});
+            path->mSegments.front().mType = PathSegmentType::Linear;
+        }
+        ExpectVec(c.expected, path->Evaluate(c.time));
+    }
+}
+
 TEST_F(Path3DTest, BezierSegmentsOfDegreeTwoAndThree) {
     Path3D* path = MakePath();
     path->mPoints = {{"A", 0, {0, 0, 0}, PathPointType::Timed},

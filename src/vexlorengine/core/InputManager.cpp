@@ -4,6 +4,11 @@
 #include "vexlorengine/core/WindowSettings.h"
 
 namespace {
+void AdvanceKey(KeyState& state) {
+    if (state == Pressed) state = Held;
+    else if (state == Released) state = Up;
+}
+
 void AdvanceMouseButton(int& state) {
     if (state == Pressed) state = Held;
     else if (state == Released) state = Up;
@@ -47,8 +52,10 @@ void InputManager::Update() {
 }
 
 void InputManager::AdvanceStates() {
-    for (int32_t key : mWentDown) mKeys[key] = Held;
-    for (int32_t key : mWentUp) mKeys[key] = Up;
+    // The key's state already holds its last event of the previous update, so
+    // it alone decides: up then down again within one frame is still held.
+    for (int32_t key : mWentDown) AdvanceKey(mKeys[key]);
+    for (int32_t key : mWentUp) AdvanceKey(mKeys[key]);
     mWentDown.clear();
     mWentUp.clear();
 

@@ -219,6 +219,12 @@ bool Factory::SaveObjects(const std::string& requested) {
     FillMissingSettings(settings);
     document["LevelSettings"] = settings;
 
+    std::string tooDeep;
+    if (!JsonFile::CanWrite(document, &tooDeep)) {
+        Report("SaveObjects", "not saving " + path + ": " + tooDeep);
+        return false;
+    }
+
     // Styled text, its line end and one more, as level files have always had.
     if (!FileSystem::WriteAtomic(path, JsonFile::ToStyledText(document) + "\n")) {
         Report("SaveObjects", "error can't open file " + path);

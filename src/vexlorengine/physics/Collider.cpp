@@ -103,14 +103,20 @@ void Collider::ClearContacts() {
 
 void Collider::RemoveContact(Collider* other) {
     // Every entry goes: a contact found both ways is listed twice, and a
-    // leftover entry would outlive the other collider.
-    const std::size_t before = mCurrentContacts.size() + mPreviousContacts.size();
+    // leftover entry would outlive the other collider. Each listing stands
+    // for one enter call, so the exits match them; a contact that stayed is
+    // listed in both lists and counts once.
+    const auto current = std::count(mCurrentContacts.begin(), mCurrentContacts.end(), other);
+    const auto previous = std::count(mPreviousContacts.begin(), mPreviousContacts.end(), other);
     mCurrentContacts.erase(std::remove(mCurrentContacts.begin(), mCurrentContacts.end(), other),
                            mCurrentContacts.end());
     mPreviousContacts.erase(std::remove(mPreviousContacts.begin(), mPreviousContacts.end(), other),
                             mPreviousContacts.end());
-    const bool listed = mCurrentContacts.size() + mPreviousContacts.size() != before;
-    if (listed && mOwner) mOwner->BroadcastCollisionExit(other);
+    const auto exits = std::max(current, previous);
+    if (exits == 0 || !mOwner) return;
+    CollisionSystem* system = CollisionSystem::Instance();
+    system->NoteExit(this, other);
+    for (auto i = exits; i > 0 && system->IsLive(this) && mOwner; --i) mOwner->BroadcastCollisionExit(other);
 }
 
 void Collider::ToJson(Json::Value& value) {

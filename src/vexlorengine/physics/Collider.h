@@ -43,11 +43,11 @@ public:
     // A new shape following the owner, sized by the owner's local scale.
     ColliderShape* AddShape(ColliderType type);
     // Ends every contact of this collider: each collider it touched forgets
-    // it and that collider's object gets one exit call. Its own object gets
-    // none.
+    // it and that collider's object gets one exit call for each enter call
+    // the contact gave it. Its own object gets none.
     void ClearContacts();
-    // Forgets other in both lists; the owner gets one exit call when other
-    // was listed.
+    // Forgets other in both lists; the owner gets one exit call for each
+    // time other is listed in this frame's (or the last frame's) list.
     void RemoveContact(Collider* other);
 
     // The state of the object's RigidBody, or Solid without one.

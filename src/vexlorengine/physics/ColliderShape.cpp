@@ -79,6 +79,17 @@ bool ColliderShape::Intersects(const OwnerPose& ownPose, const ColliderShape& ot
                                CollisionContact* contact) const {
     const ShapeWorld a = GetWorld(ownPose);
     const ShapeWorld b = other.GetWorld(otherPose);
+    const bool hit = IntersectsShape(a, ownPose, other, b, otherPose, contact);
+    // Coincident centres give no direction; each test falls back to up, but
+    // that is up for the box in the box/sphere tests and would come out
+    // turned round here, pushing this shape down into the other.
+    if (hit && contact && a.mCentre == b.mCentre) contact->mNormal = kY;
+    return hit;
+}
+
+bool ColliderShape::IntersectsShape(const ShapeWorld& a, const OwnerPose& ownPose, const ColliderShape& other,
+                                    const ShapeWorld& b, const OwnerPose& otherPose,
+                                    CollisionContact* contact) const {
     // Every normal leaves here pointing from other toward this shape, which
     // is the direction the collision pass pushes this shape's body. The
     // box/sphere tests measure from the box, so they are turned round when

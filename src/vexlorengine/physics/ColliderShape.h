@@ -55,6 +55,8 @@ public:
     bool mLevelShape = false;
 
 private:
+    bool IntersectsShape(const ShapeWorld& a, const OwnerPose& ownPose, const ColliderShape& other,
+                         const ShapeWorld& b, const OwnerPose& otherPose, CollisionContact* contact) const;
     bool IntersectsAabbAabb(const OwnerPose& ownPose, const ColliderShape& other, const OwnerPose& otherPose,
                             CollisionContact* contact) const;
     bool IntersectsObbObb(const OwnerPose& ownPose, const ColliderShape& other, const OwnerPose& otherPose,

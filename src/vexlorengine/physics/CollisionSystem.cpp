@@ -413,30 +413,47 @@ void CollisionSystem::ProcessContacts() {
         Collider* b = pairs[k + 1];
         if (!IsLive(a) || !IsLive(b)) continue;
         const bool staying = Contains(a->mPreviousContacts, b);
+        mInFlight = PairInFlight{a, b, false, false};
         if (a->mOwner) {
             staying ? a->mOwner->BroadcastCollisionStay(b) : a->mOwner->BroadcastCollisionEnter(b);
         }
         if (IsLive(a) && IsLive(b) && b->mOwner) {
             staying ? b->mOwner->BroadcastCollisionStay(a) : b->mOwner->BroadcastCollisionEnter(a);
         }
-        if (!IsLive(a) || !IsLive(b)) continue;
-        if (!a->mEnabled || !b->mEnabled) {
-            BroadcastExitBoth(a, b);
-            continue;
+        if (IsLive(a) && IsLive(b)) {
+            if (!a->mEnabled || !b->mEnabled) {
+                EndPairAtOnce(a, b);
+            } else {
+                a->mCurrentContacts.push_back(b);
+                b->mCurrentContacts.push_back(a);
+            }
         }
-        a->mCurrentContacts.push_back(b);
-        b->mCurrentContacts.push_back(a);
+        mInFlight = PairInFlight();
     }
     ReportEndedContacts();
 }
 
-void CollisionSystem::BroadcastExitBoth(Collider* a, Collider* b) {
-    if (a->mOwner) a->mOwner->BroadcastCollisionExit(b);
-    if (IsLive(a) && IsLive(b) && b->mOwner) b->mOwner->BroadcastCollisionExit(a);
+// One side was switched off during the pair's own calls: each side that has
+// not had its exit yet gets it now, and neither keeps the other listed, so
+// the ended-contact search does not report it again.
+void CollisionSystem::EndPairAtOnce(Collider* a, Collider* b) {
+    if (!mInFlight.mAExited && a->mOwner) a->mOwner->BroadcastCollisionExit(b);
+    if (IsLive(a) && IsLive(b) && !mInFlight.mBExited && b->mOwner) b->mOwner->BroadcastCollisionExit(a);
+    if (!IsLive(a) || !IsLive(b)) return;
+    EraseFirst(a->mPreviousContacts, b);
+    EraseFirst(b->mPreviousContacts, a);
+}
+
+void CollisionSystem::NoteExit(const Collider* self, const Collider* other) {
+    if (self == mInFlight.mA && other == mInFlight.mB) mInFlight.mAExited = true;
+    if (self == mInFlight.mB && other == mInFlight.mA) mInFlight.mBExited = true;
 }
 
 // Ended contacts are found from the moving side only; a still collider's
-// stale entries age out of its own lists.
+// stale entries age out of its own lists. Each listed entry stands for one
+// enter call its object got, so each ends with one exit call and leaves the
+// list: a collider that is switched off (and so no longer rotates its lists)
+// is not told again on every later frame.
 void CollisionSystem::ReportEndedContacts() {
     for (std::size_t g = 0; g < mGroups.size(); ++g) {
         const std::vector<Collider*> moving(mGroups[g].mDynamic.begin(), mGroups[g].mDynamic.end());
@@ -446,7 +463,12 @@ void CollisionSystem::ReportEndedContacts() {
             for (Collider* other : previous) {
                 if (!IsLive(collider)) break;
                 if (!IsLive(other) || Contains(collider->mCurrentContacts, other)) continue;
-                BroadcastExitBoth(collider, other);
+                if (!EraseFirst(collider->mPreviousContacts, other)) continue;
+                if (collider->mOwner) collider->mOwner->BroadcastCollisionExit(other);
+                if (!IsLive(collider) || !IsLive(other)) continue;
+                const bool listed = EraseFirst(other->mPreviousContacts, collider) ||
+                                    EraseFirst(other->mCurrentContacts, collider);
+                if (listed && other->mOwner) other->mOwner->BroadcastCollisionExit(collider);
             }
         }
     }
@@ -495,6 +517,25 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
     for (Collider* other : others) {
         if (IsLive(other)) other->RemoveContact(collider);
     }
+    ExitTheSurvivor(collider);
+}
+
+// A collider destroyed by the other side's enter call was not listed yet, so
+// no list tells the survivor; it gets its exit while the dying collider is
+// still whole.
+void CollisionSystem::ExitTheSurvivor(Collider* dying) {
+    Collider* survivor = nullptr;
+    bool exited = true;
+    if (dying == mInFlight.mB) {
+        survivor = mInFlight.mA;
+        exited = mInFlight.mAExited;
+    } else if (dying == mInFlight.mA) {
+        survivor = mInFlight.mB;
+        exited = mInFlight.mBExited;
+    }
+    if (!survivor || exited || !IsLive(survivor) || !survivor->mOwner) return;
+    NoteExit(survivor, dying);
+    survivor->mOwner->BroadcastCollisionExit(dying);
 }
 
 void CollisionSystem::Edit() {

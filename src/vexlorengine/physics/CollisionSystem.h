@@ -91,6 +91,9 @@ public:
     void RegisterCollider(Collider* collider);
     void ForgetCollider(Collider* collider);
     bool IsLive(const Collider* collider) const;
+    // Told by a collider whenever its object gets an exit call outside the
+    // pass's own bookkeeping, so the pair being reported is not ended twice.
+    void NoteExit(const Collider* self, const Collider* other);
     // The live collider whose owner is object, or null.
     Collider* FindCollider(const GameObject* object) const;
 
@@ -111,9 +114,20 @@ private:
     void SortPairs();
     bool ReadGroupsDocument(const Json::Value& root);
     void ReadPair(const std::string& key, const Json::Value& pair);
-    void BroadcastExitBoth(Collider* a, Collider* b);
+    void EndPairAtOnce(Collider* a, Collider* b);
     void ReportEndedContacts();
+    void ExitTheSurvivor(Collider* dying);
     static std::deque<Collider*>& ListFor(CollisionGroup& group, int state);
+
+    // The pair whose enter or stay calls are running: a call may end it
+    // (clear the contacts, or destroy one side) before it is listed.
+    struct PairInFlight {
+        Collider* mA = nullptr;
+        Collider* mB = nullptr;
+        bool mAExited = false;
+        bool mBExited = false;
+    };
+    PairInFlight mInFlight;
 
     std::unordered_set<const Collider*> mLive;
     // The same colliders in the order they were built, for a stable order

@@ -129,6 +129,9 @@ glm::vec3 Path3D::EvaluateLinear(std::size_t index, float time) const {
             return Lerp(previousLast->mPoint, first->mPoint, x);
         }
     }
+    // Before its first point (the first segment erased, or a path that starts
+    // late) the segment waits there instead of running off towards its end.
+    if (time < first->mTime) return first->mPoint;
     for (std::size_t j = 0; j + 1 < points.size(); ++j) {
         if (points[j]->mTime <= time && time < points[j + 1]->mTime) {
             const float x = (time - points[j]->mTime) / (points[j + 1]->mTime - points[j]->mTime);
