@@ -4,7 +4,7 @@
 #include "game/actors/DurvoCameraTP.h"
 #include "game/actors/DurvoCannonComponent.h"
 #include "game/actors/events/GameEvents.h"
-#include "game/levels/props/LetterboxBar.h"
+#include "game/levels/cinematics/BlackBar.h"
 #include "game/levels/props/PropInspector.h"
 #include "game/levels/props/PropJson.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
@@ -45,6 +45,8 @@ void MovingBlockWithButton::FindBars() {
         return;
     }
     for (GameObject* child : hud->mChildList) {
+        // The HUD also holds its texts and icons: only the bars may move.
+        if (!child->mTag.HasTag("BlackBars")) continue;
         Bar& bar = child->mName == "TopBlack" ? mTopBar : mBottomBar;
         bar.object = child;
         bar.rest = bar.shown = child->mTransform.mPosition;
@@ -53,7 +55,7 @@ void MovingBlockWithButton::FindBars() {
     mBottomBar.shown.y += mMaxMinBlackBoxes;
     if (!mTopBar.object || !mBottomBar.object) {
         std::cout << "ERROR: MovingBlockWithButton: " << mOwner->mName
-                  << " finds no letterbox bars (TopBlack and another child) under HUD" << std::endl;
+                  << " finds no letterbox bars (TopBlack and another, tagged BlackBars) under HUD" << std::endl;
     }
 }
 
@@ -147,8 +149,10 @@ void MovingBlockWithButton::SetVehicleFlags(bool on) {
 }
 
 void MovingBlockWithButton::SlideBars(bool show) {
-    LetterboxBar::Slide(mTopBar.object, show);
-    LetterboxBar::Slide(mBottomBar.object, show);
+    for (Bar* bar : {&mTopBar, &mBottomBar}) {
+        BlackBar* slide = bar->object ? bar->object->GetComponent<BlackBar>() : nullptr;
+        if (slide) slide->Slide(show);
+    }
 }
 
 void MovingBlockWithButton::Edit() {
