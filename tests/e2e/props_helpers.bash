@@ -41,6 +41,8 @@ start_props_game() {
 save_from_pause() {
   press_chord "$WINDOW" ctrl shift F6
   press_chord "$WINDOW" ctrl s
+  # A save in Pause asks first: Return confirms.
+  press_chord "$WINDOW" Return
   PROPS_SAVES=$((PROPS_SAVES + 1))
   wait_for_log "Saving Objects in level: Menu" "$PROPS_SAVES"
   cp "$WORK/assets/Levels/Menu.json" "$WORK/$1.json"
