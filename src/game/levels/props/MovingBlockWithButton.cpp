@@ -5,6 +5,7 @@
 #include "game/actors/DurvoCannonComponent.h"
 #include "game/actors/events/GameEvents.h"
 #include "game/levels/cinematics/BlackBar.h"
+#include "game/levels/props/PropCameraCut.h"
 #include "game/levels/props/PropInspector.h"
 #include "game/levels/props/PropJson.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
@@ -159,16 +160,7 @@ void MovingBlockWithButton::Edit() {
     ImGui::InputFloat3("Final Pos", &mFinalPos.x, "%.3f");
     if (ImGui::Button("Reset Positions")) mStartPos = mFinalPos = mOwner->mTransform.mWorldPosition;
     ImGui::InputInt("Amount of Button", &mButtonAmount, 1, 100);
-    ImGui::Checkbox("Camera Effect", &mCameraEffect);
-    PropInspector::FloatField("Camera Time", mCameraTime);
-    if (ImGui::Button("Reset Camera Data")) {
-        if (GameObject* editorCamera = FindObject("EditorCamera")) {
-            mCameraPosition = editorCamera->mTransform.mWorldPosition;
-            CameraRotation = glm::eulerAngles(editorCamera->mTransform.mQuat);
-        }
-    }
-    ImGui::InputFloat3("Camera Pos", &mCameraPosition.x, "%.3f");
-    ImGui::InputFloat3("Camera Rotation", &CameraRotation.x, "%.3f");
+    PropCameraCut::Edit(CameraCut());
     if (ImGui::Button("Pass To Radians")) CameraRotation *= kDegreesToRadians;
     PropInspector::FloatField("Paused time", mPausedTime);
     PropInspector::FloatField("Box Placement", mMaxMinBlackBoxes);
@@ -177,10 +169,7 @@ void MovingBlockWithButton::Edit() {
 void MovingBlockWithButton::ToJson(Json::Value& value) {
     JsonWriteVec3(mFinalPos, value["mFinalPos"]);
     value["mButtonAmount"] = mButtonAmount;
-    JsonWriteVec3(mCameraPosition, value["mCameraPosition"]);
-    JsonWriteVec3(CameraRotation, value["CameraRotation"]);
-    value["mCameraEffect "] = mCameraEffect;
-    value["mCameraTime "] = mCameraTime;
+    PropCameraCut::ToJson(CameraCut(), value);
     value["mPausedTime "] = mPausedTime;
     value["mMaxMinBlackBoxes "] = mMaxMinBlackBoxes;
 }
@@ -189,10 +178,7 @@ void MovingBlockWithButton::FromJson(Json::Value& value) {
     const char* owner = "MovingBlockWithButton";
     ReadPropVec3(value, "mFinalPos", mFinalPos, owner);
     ReadPropInt(value, "mButtonAmount", mButtonAmount, owner);
-    ReadPropVec3(value, "mCameraPosition", mCameraPosition, owner);
-    ReadPropVec3(value, "CameraRotation", CameraRotation, owner);
-    ReadEnemyBool(value, "mCameraEffect ", mCameraEffect, owner);
-    ReadEnemyFloat(value, "mCameraTime ", mCameraTime, owner);
+    PropCameraCut::FromJson(CameraCut(), value, owner);
     ReadEnemyFloat(value, "mPausedTime ", mPausedTime, owner);
     ReadEnemyFloat(value, "mMaxMinBlackBoxes ", mMaxMinBlackBoxes, owner);
 }

@@ -9,6 +9,7 @@
  * vehicle is freed again.
  */
 #include "game/levels/Reaction.h"
+#include "game/levels/props/PropCameraCut.h"
 
 #include <glm/glm.hpp>
 
@@ -55,6 +56,7 @@ public:
     bool mBarsExchanged = false;
 
 private:
+    PropCameraCut::Fields CameraCut() { return {mCameraPosition, CameraRotation, mCameraEffect, mCameraTime}; }
     void FindBars();
     void CinematicStep(float dt);
     void CutToCamera();

@@ -66,7 +66,9 @@ TEST_F(ReactionPropsTest, EndBattleMovesOnlyAtTheLastDeath) {
             }
         }
         EXPECT_EQ(hud.mCount, 4) << "every death updates the HUD";
-        if (c.deathsToMove == 0) EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, 0.0f);
+        if (c.deathsToMove == 0) {
+            EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, 0.0f);
+        }
         gate->mAlive = false;
         mManager->Refresh();
     }
