@@ -2,6 +2,7 @@
 
 #include "game/levels/props/DestroyableFloor.h"
 #include "game/levels/props/Hammer.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <fstream>
@@ -61,6 +62,19 @@ TEST_F(PropsLevelTest, DrivingOverTheButtonsOpensTheDoorAndLiftsTheBlock) {
     const glm::quat door = mManager->FindByName("Drawbridge")->mTransform.mWorldQuat;
     EXPECT_NEAR(glm::angle(door), glm::half_pi<float>(), 0.01f) << "the door did not open";
     EXPECT_NEAR(PositionOf("Lift").y, 6.0f, 0.01f) << "the block did not move";
+    EXPECT_FALSE(mManager->FindByName("Screw")->GetComponent<ModelRenderer>()->mVisible)
+        << "the screw beside the lane was not pulled in";
+}
+
+TEST_F(PropsLevelTest, WithoutItsMagnetTheScrewBesideTheLaneStays) {
+    mManager->FindByName("CollectedMagnetize")->mAlive = false;
+    mManager->Refresh();
+    StartAt(glm::vec3(0.0f));
+    Run(0.5f);
+    HoldKey(SDLK_w);
+    Run(1.5f);
+    ReleaseKey(SDLK_w);
+    EXPECT_TRUE(mManager->FindByName("Screw")->GetComponent<ModelRenderer>()->mVisible);
 }
 
 TEST_F(PropsLevelTest, TheHammerSwingsDownAndBackUp) {
