@@ -5,6 +5,7 @@
  * controller.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class Mine;
 
@@ -16,7 +17,7 @@ public:
     void OnCollisionStay(Collider* other) override;
 
     int mContacts = 0;
-    Mine* mLastMine = nullptr;
+    ComponentHandle<Mine> mLastMine;
 
 private:
     void Rumble();

@@ -5,6 +5,7 @@
  * emission stops.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class DurvoComponent;
 class ParticleSystem;
@@ -16,6 +17,6 @@ public:
     void Awake() override;
     void Update() override;
 
-    ParticleSystem* mParticles = nullptr;
-    DurvoComponent* mDurvoBody = nullptr;
+    ComponentHandle<ParticleSystem> mParticles;
+    ComponentHandle<DurvoComponent> mDurvoBody;
 };
