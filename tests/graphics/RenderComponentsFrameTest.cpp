@@ -5,6 +5,7 @@
 
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/Factory.h"
+#include "vexlorengine/graphics/Font.h"
 #include "vexlorengine/graphics/Light.h"
 #include "vexlorengine/graphics/Material.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
@@ -12,6 +13,7 @@
 #include "vexlorengine/graphics/PostProcessing.h"
 #include "vexlorengine/graphics/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stb/stb_image_write.h>
@@ -223,4 +225,88 @@ TEST_F(RenderComponentsFrameTest, MenuLevelIsALitScene) {
             colours.insert((c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16);
         }
     EXPECT_GT(colours.size(), 20u);
+}
+
+// A later text behind an earlier one shows through the transparent parts of
+// the earlier text's glyph rectangles (here the hole of a big "O").
+TEST_F(RenderComponentsFrameTest, ALaterTextShowsThroughTheTransparentPartsOfAnEarlierOne) {
+    Camera* hud = AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const float scale = 0.05f;
+    const Font* font = mGraphics->GetFont("DejaVuSans");
+    ASSERT_NE(font, nullptr);
+    // Where the middle of each glyph's rectangle lies in its text's own space.
+    const auto middle = [font, scale](const char* text) {
+        const std::vector<Text::GlyphQuad> quads = Text::BuildQuads(font, text, scale);
+        const auto& v = quads.at(0).mVertices;
+        return glm::vec3((v[0] + v[10]) * 0.5f, (v[1] + v[6]) * 0.5f, 0.0f);
+    };
+    const glm::vec3 hole(0.0f, 0.0f, 1.0f);
+    const auto addText = [&](const char* name, const char* content, const glm::vec3& colour, float z) {
+        GameObject* label = Make(name);
+        label->mTransform.mPosition = glm::vec3(hole.x, hole.y, z) - middle(content);
+        label->mTransform.Update();
+        Attach<Text>(label, [&](Text& text) {
+            text.mFontName = "DejaVuSans";
+            text.mScale = scale;
+            text.mColor = colour;
+            text.lEnglish = content;
+        });
+    };
+    addText("Front", "O", glm::vec3(0.0f, 1.0f, 0.0f), 1.0f);   // drawn first, nearer the camera
+    addText("Behind", ".", glm::vec3(1.0f, 0.0f, 0.0f), 0.0f);  // drawn later, its dot in the O's hole
+    mGraphics->LevelLoaded();
+    const Image image = Frame();
+    const glm::ivec2 centre = ScreenPoint(hud, hole);
+    const Rgb seen = PixelAt(image, centre.x, centre.y);
+    EXPECT_GT(seen.r, 150) << "the dot behind the O's hole is hidden (" << seen.r << ", " << seen.g << ", " << seen.b
+                           << ")";
+    EXPECT_GT(CountPixels(image, [](const Rgb& c) { return c.g > 150 && c.r < 60; }), 100) << "the O is drawn";
+}
+
+// Texts are UTF-8: the accented letters of the game's languages are drawn,
+// each as wide as the font says, and a character the fonts lack is
+// reported once however many frames draw it.
+TEST_F(RenderComponentsFrameTest, AccentedUtf8TextIsDrawnAndAMissingCharacterIsReportedOnce) {
+    Camera* hud = AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const float scale = 0.02f;
+    GameObject* label = Make("Label");
+    label->mTransform.mPosition = glm::vec3(-4.0f, -0.5f, 0.0f);
+    label->mTransform.Update();
+    Text* text = Attach<Text>(label, [&](Text& t) {
+        t.mFontName = "Comic Sans";
+        t.mScale = scale;
+        t.mColor = glm::vec3(0.0f, 1.0f, 0.0f);
+        t.lEnglish = "\xC3\xB1\xC3\xA9\xC3\xA7\xC2\xB7\xC3\x91";  // ñéç·Ñ
+    });
+    mGraphics->LevelLoaded();
+    const Font* font = mGraphics->GetFont("Comic Sans");
+    float advances = 0.0f;
+    for (char32_t c : {U'ñ', U'é', U'ç', U'·', U'Ñ'}) {
+        const Glyph* glyph = font->Find(c);
+        ASSERT_NE(glyph, nullptr) << static_cast<unsigned>(c);
+        advances += static_cast<float>(glyph->mAdvance >> 6) * scale;
+    }
+    testing::internal::CaptureStdout();
+    const Image image = Frame();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    // The drawn width: from the first to the last green column.
+    int first = GlTestContext::kWidth, last = -1;
+    for (int y = 0; y < GlTestContext::kHeight; ++y) {
+        for (int x = 0; x < GlTestContext::kWidth; ++x) {
+            if (PixelAt(image, x, y).g <= 150) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    ASSERT_GE(last, 0) << "nothing is drawn";
+    const glm::ivec2 start = ScreenPoint(hud, glm::vec3(-4.0f, -0.5f, 0.0f));
+    const glm::ivec2 end = ScreenPoint(hud, glm::vec3(-4.0f + advances, -0.5f, 0.0f));
+    EXPECT_NEAR(last - first, end.x - start.x, 0.15 * (end.x - start.x)) << "five letters wide";
+
+    text->lEnglish = "\xE2\x82\xAC";  // the euro sign, beyond the fonts' Latin-1 range
+    testing::internal::CaptureStdout();
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: character '\xE2\x82\xAC' does not exist on the font\n");
 }
