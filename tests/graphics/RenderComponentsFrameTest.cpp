@@ -310,3 +310,19 @@ TEST_F(RenderComponentsFrameTest, AccentedUtf8TextIsDrawnAndAMissingCharacterIsR
     Frame();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: character '\xE2\x82\xAC' does not exist on the font\n");
 }
+
+// A main camera whose viewport starts 80 pixels to the right draws its
+// picture there once: the box in the middle of its view lands 80 pixels
+// right of the window's middle, not twice that.
+TEST_F(RenderComponentsFrameTest, AMainCameraWithAnOffsetViewportDrawsAtItsViewportOnce) {
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    camera->mViewport.mPos = glm::ivec2(80, 0);
+    AddFlatBox("Box", glm::vec3(0.0f), glm::vec3(1.0f), glm::vec4(1, 0, 0, 1));
+    mGraphics->LevelLoaded();
+    const Image image = Frame();
+    const auto red = [](const Rgb& c) { return c.r > 200 && c.g < 50 && c.b < 50; };
+    const int middle = GlTestContext::kWidth / 2, row = GlTestContext::kHeight / 2;
+    EXPECT_TRUE(red(PixelAt(image, middle + 80, row))) << "the box is not 80 pixels right of the middle";
+    EXPECT_FALSE(red(PixelAt(image, middle, row))) << "the box stayed in the middle";
+    EXPECT_FALSE(red(PixelAt(image, middle + 160 < GlTestContext::kWidth ? middle + 160 : GlTestContext::kWidth - 1, row)));
+}
