@@ -326,3 +326,73 @@ TEST_F(RenderComponentsFrameTest, AMainCameraWithAnOffsetViewportDrawsAtItsViewp
     EXPECT_FALSE(red(PixelAt(image, middle, row))) << "the box stayed in the middle";
     EXPECT_FALSE(red(PixelAt(image, middle + 160 < GlTestContext::kWidth ? middle + 160 : GlTestContext::kWidth - 1, row)));
 }
+
+// Shadows touch their casters: under a high and a low sun, the floor right
+// behind a pillar, a 1-unit crate and a vehicle-sized box (standing a hair
+// above the floor) is in shadow, while the open floor and the casters' lit
+// tops show no acne. ROVLET_TEST_PICTURES gets the pictures.
+TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) {
+    struct Caster {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 scale;
+    };
+    const Caster casters[] = {{"Pillar", {-6.0f, 3.0f, 0.0f}, {1.0f, 6.0f, 1.0f}},
+                              {"Crate", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+                              {"Vehicle", {6.0f, 0.58f, 0.0f}, {1.6f, 1.0f, 2.0f}}};
+    for (const float sunPitch : {-80.0f, -30.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(sunPitch)) + " degree sun");
+        SetUp();
+        Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 14.0f, 14.0f),
+                                   glm::vec3(glm::radians(-45.0f), 0.0f, 0.0f));
+        AddLitBox("Floor", glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(60.0f, 1.0f, 60.0f));
+        for (const Caster& caster : casters) AddLitBox(caster.name, caster.position, caster.scale);
+        // The sun stands over -Z and shines toward +Z (along -forward), so
+        // the shadows fall toward the camera.
+        GameObject* sun = Make("Sun");
+        sun->mTransform.SetRotationEuler(glm::vec3(glm::radians(sunPitch), glm::radians(180.0f), 0.0f));
+        sun->mTransform.Update();
+        sun->mTransform.mPosition = 60.0f * sun->mTransform.mForward;
+        sun->mTransform.Update();
+        ASSERT_LT(sun->mTransform.mForward.z, 0.0f);
+        Attach<Light>(sun, [](Light& light) {
+            light.mFirstLight = true;
+            light.mLighType = Light::Directional;
+            light.mAmbient = glm::vec3(0.1f);
+            light.mDiffuse = glm::vec3(0.8f);
+        });
+        mGraphics->LevelLoaded();
+        const Image image = Frame();
+        if (const char* folder = std::getenv("ROVLET_TEST_PICTURES")) {
+            const std::string file = std::string(folder) + "/Shadows" + std::to_string(static_cast<int>(-sunPitch)) + ".png";
+            stbi_write_png(file.c_str(), GlTestContext::kWidth, GlTestContext::kHeight, 4, image.data(),
+                           GlTestContext::kWidth * 4);
+        }
+        const float slope = -sun->mTransform.mForward.z / sun->mTransform.mForward.y;   // floor run per unit of height
+        const auto brightness = [&](const glm::vec3& world) {
+            const glm::ivec2 p = ScreenPoint(camera, world);
+            return Brightness(PixelAt(image, p.x, p.y));
+        };
+        const int openFloor = brightness(glm::vec3(0.0f, 0.0f, -6.0f));
+        EXPECT_GT(openFloor, 250) << "the open floor is lit";
+        for (const Caster& caster : casters) {
+            SCOPED_TRACE(caster.name);
+            const float top = caster.position.y + caster.scale.y * 0.5f;
+            const float back = caster.position.z + caster.scale.z * 0.5f;
+            const float length = top * slope;   // how far the shadow reaches past the back face
+            const float probe = std::min(0.3f, length * 0.5f);
+            const int behind = brightness(glm::vec3(caster.position.x, 0.0f, back + probe));
+            const glm::ivec2 at = ScreenPoint(camera, glm::vec3(caster.position.x, 0.0f, back + probe));
+            EXPECT_LT(behind * 2, openFloor) << "the floor " << probe << " units behind is lit (pixel " << at.x << ", " << at.y << ")";
+            const glm::vec3 past(caster.position.x, 0.0f, back + length + 0.6f);
+            const glm::ivec2 pastPixel = ScreenPoint(camera, past);
+            if (pastPixel.y < GlTestContext::kHeight) {
+                EXPECT_GT(brightness(past), openFloor * 3 / 4) << "the floor past the shadow is dark";
+            }
+            EXPECT_GT(brightness(glm::vec3(caster.position.x, top, caster.position.z)), openFloor * 3 / 4)
+                << "its top is not lit";
+        }
+        TearDown();
+    }
+    SetUp();
+}
