@@ -74,7 +74,7 @@ void GameObjectInspector::DrawLinkedArchetype(GameObject* object) {
 
 void GameObjectInspector::DrawMakeArchetype(GameObject* object) {
     const bool entered = ImGui::InputText("Make Archetype", &sArchetypeName, ImGuiInputTextFlags_EnterReturnsTrue);
-    ImGui::SameLine();
+    // Below the field: beside it the button runs off the inspector.
     const bool pressed = ImGui::Button("Make it archetype!");
     if ((entered || pressed) && !sArchetypeName.empty()) {
         if (MakeArchetype(object, sArchetypeName) == MakeResult::AlreadyExists) ImGui::OpenPopup(kJoinPopup);

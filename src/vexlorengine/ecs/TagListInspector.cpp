@@ -32,7 +32,7 @@ void TagList::EditTags() {
         ImGui::EndCombo();
     }
     const bool entered = ImGui::InputText("New Tag", &mNewTag, ImGuiInputTextFlags_EnterReturnsTrue);
-    ImGui::SameLine();
+    // Below the field, where the inspector never cuts it off.
     if (ImGui::Button("Save new tag") || entered) {
         if (!mNewTag.empty()) AddTag(mNewTag);
         mNewTag.clear();
