@@ -200,6 +200,26 @@ TEST_F(EditorTest, LeavingPathModeOrSavingStopsThePathTestAndPutsTheObjectBack) 
     EXPECT_EQ(glm::vec3(3.0f, 0.0f, 0.0f), mover->mTransform.mPosition) << "a save never keeps the test's place";
 }
 
+// The "+ Add Object" box was 200 by 100 pixels: its field's label "Name" and
+// its "Close" button were cut off.
+TEST_F(EditorTest, TheAddObjectBoxHoldsItsFieldAndButtons) {
+    Frame([&] { mEditor->ShowObjectsWindow(); });
+    ImGuiWindow* objects = ImGui::FindWindowByName("Objects");
+    ASSERT_NE(objects, nullptr);
+    const ImGuiID addButton = objects->GetID("+ Add Object");
+    Frame([&] {
+        ImGui::ActivateItem(addButton);
+        mEditor->ShowObjectsWindow();
+    });
+    for (int i = 0; i < 3; ++i) Frame([&] { mEditor->ShowObjectsWindow(); });
+    ImGuiWindow* box = nullptr;
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (std::string(window->Name).find("AddingObject") != std::string::npos) box = window;
+    ASSERT_NE(box, nullptr) << "the box did not open";
+    EXPECT_LE(box->DC.CursorMaxPos.y, box->InnerRect.Max.y + 1.0f) << "the box cuts off its last button";
+    EXPECT_LE(box->DC.CursorMaxPos.x, box->InnerRect.Max.x + 1.0f) << "the box cuts off the field's label";
+}
+
 TEST_F(EditorTest, SpaceBringsTheCameraFifteenUnitsBehindTheSelection) {
     GameObject* target = Make("Target");
     target->mTransform.mPosition = glm::vec3(3, 4, 5);

@@ -6,6 +6,7 @@
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/ecs/OrientationField.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <imgui.h>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 const char* const kJoinPopup = "Add to existing archetype?";
 
@@ -172,11 +172,7 @@ void GameObjectInspector::DrawTransform(GameObject* object) {
         if (ImGui::InputFloat3("Position", &transform.mPosition.x, "%.3f")) transform.Update();
         float scale[3] = {transform.mScale.x, transform.mScale.y, transform.mScale.z};
         if (ImGui::InputFloat3("Scale", scale, "%.3f")) ApplyScale(object, scale);
-        const glm::vec3 euler = glm::eulerAngles(transform.mQuat) * kRadiansToDegrees;
-        float degrees[3] = {euler.x, euler.y, euler.z};
-        if (ImGui::InputFloat3("Orientation", degrees, "%.3f", ImGuiInputTextFlags_EnterReturnsTrue)) {
-            ApplyOrientation(object, degrees);
-        }
+        OrientationField::Draw("Orientation", transform);
     }
     if (ImGui::BeginPopupContextItem("Transform options")) {
         if (ImGui::Button("Reset Transform! (careful)")) ResetTransform(object);
