@@ -2,6 +2,12 @@
 
 #include "vexlorengine/core/LevelEntry.h"
 #include "vexlorengine/editor/MenuBar.h"
+#include "vexlorengine/ecs/ComponentRegistry.h"
+#include "vexlorengine/ecs/GameObjectInspector.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+#include "vexlorengine/graphics/IRenderable.h"
+
+#include <set>
 #include "vexlorengine/editor/PathEditorWindow.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/physics/Path3D.h"
@@ -260,4 +266,34 @@ TEST_F(EditorTest, NewObjectLandsTenUnitsInFrontOfTheCameraSelected) {
     EXPECT_EQ(made, mEditor->mSelected);
     EXPECT_EQ(std::vector<GameObject*>{made}, mEditor->mMultiSelection);
     EXPECT_NEAR(10.0f, made->mTransform.mWorldPosition.z, 1e-4);
+}
+
+// A new object's renderer was drawn by every camera, the HUD's included (a
+// ghost copy over the game until the level was reloaded).
+TEST_F(EditorTest, NewRenderablesStayOutOfTheHudCameras) {
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    Camera* world = Make("GameCamera")->AddComponent<Camera>();
+    GameObject* hudObject = Make("HUD");
+    hudObject->mTransform.Update();
+    Camera* hud = hudObject->AddComponent<Camera>();
+    hud->mCameraType = Camera::Orthographic;
+    graphics->mLevelLoaded = true;
+
+    GameObject* made = MenuBar::CreateObjectInFront(*mEditor, "Prop");
+    ASSERT_NE(nullptr, made);
+    ModelRenderer* model = made->GetComponent<ModelRenderer>();
+    EXPECT_TRUE(world->HoldsRenderable(model));
+    EXPECT_FALSE(hud->HoldsRenderable(model));
+    EXPECT_EQ(std::set<int>{static_cast<int>(hudObject->mId)}, model->mCameras) << "and the level file says so";
+
+    // A renderer added through the inspector's component list likewise.
+    RegisterEngineComponents();
+    GameObject* bare = Make("Bare");
+    ObjectModelHooks::Get().componentAdded = [](Component* added) {
+        MenuBar::TakeWorldCameras(dynamic_cast<IRenderable*>(added));
+    };
+    ASSERT_TRUE(GameObjectInspector::AddComponent(bare, "ModelRenderer"));
+    ObjectModelHooks::Get().componentAdded = nullptr;
+    EXPECT_FALSE(hud->HoldsRenderable(bare->GetComponent<ModelRenderer>()));
+    graphics->mLevelLoaded = false;
 }

@@ -6,6 +6,7 @@
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
 #include "vexlorengine/ecs/OrientationField.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -240,6 +241,7 @@ bool GameObjectInspector::AddComponent(GameObject* object, const std::string& cl
     Component* component = object->InsertComponent(std::move(built));
     if (!component) return false;
     component->Initialize();
+    if (ObjectModelHooks::Get().componentAdded) ObjectModelHooks::Get().componentAdded(component);
     component->Awake();
     return true;
 }

@@ -12,6 +12,8 @@
 #include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
+#include "vexlorengine/graphics/IRenderable.h"
+#include "vexlorengine/graphics/Text.h"
 #include "vexlorengine/physics/CollisionSystem.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -296,13 +298,26 @@ GameObject* MenuBar::InstantiateArchetype(Editor& editor, const std::string& nam
     return object;
 }
 
+void MenuBar::TakeWorldCameras(IRenderable* renderable) {
+    // A level's scene objects are drawn by its world cameras and kept out of
+    // its orthographic HUD cameras (the level files list those); a new one
+    // would otherwise show as a ghost copy in the HUD.
+    if (!renderable || dynamic_cast<Text*>(renderable)) return;
+    for (Camera* camera : GraphicsManager::Instance()->mCameraList) {
+        if (camera->mCameraType != Camera::Orthographic || camera == GraphicsManager::Instance()->mEditorCamera)
+            continue;
+        renderable->mCameras.insert(camera->GetOwnerId());
+        camera->RemoveRenderable(renderable);
+    }
+}
+
 GameObject* MenuBar::CreateObjectInFront(Editor& editor, const std::string& name) {
     if (name.empty()) return nullptr;
     ObjectManager* manager = ObjectManager::Instance();
     GameObject* object = manager->CreateObject(name, manager->mRoot);
     if (!object) return nullptr;
     editor.SelectOnly(object);
-    object->AddComponent<ModelRenderer>();
+    TakeWorldCameras(object->AddComponent<ModelRenderer>());
     if (editor.mCamera && editor.mCamera->mOwner) {
         const Transform& camera = editor.mCamera->mOwner->mTransform;
         const glm::vec3 forward = camera.mWorldQuat * glm::vec3(0.0f, 0.0f, -1.0f);
