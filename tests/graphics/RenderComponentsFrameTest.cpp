@@ -132,6 +132,34 @@ TEST_F(RenderComponentsFrameTest, HudCameraDrawsOverTheGameCamera) {
     EXPECT_LT(below.g, 50);
 }
 
+// A renderable without a Material kept the shader's colours of whatever was
+// drawn before it (a grey pillar turned gold): it takes the default material.
+TEST_F(RenderComponentsFrameTest, AnObjectWithoutAMaterialDrawsWithTheDefaultMaterial) {
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    GameObject* light = Make("Sun");
+    light->mTransform.mPosition = glm::vec3(0.0f, 0.0f, 10.0f);
+    light->mTransform.Update();
+    Attach<Light>(light);
+    GameObject* pillar = Make("Pillar");
+    pillar->mTransform.mPosition = glm::vec3(-2.0f, 0.0f, 0.0f);
+    pillar->mTransform.mScale = glm::vec3(1.5f);
+    pillar->mTransform.Update();
+    Attach<ModelRenderer>(pillar, [](ModelRenderer& r) { r.mModelName = "Cube"; });
+    mGraphics->LevelLoaded();
+    Frame();
+    const glm::ivec2 at = ScreenPoint(camera, glm::vec3(-2.0f, 0.0f, 0.75f));
+    const Rgb alone = PixelAt(Frame(), at.x, at.y);
+
+    ModelRenderer* gold = AddLitBox("Gold", glm::vec3(2.0f, 0.0f, 0.0f), glm::vec3(1.5f));
+    gold->mOwner->GetComponent<Material>()->mAmbient = glm::vec3(1.0f, 0.8f, 0.0f);
+    gold->mOwner->GetComponent<Material>()->mDiffuse = glm::vec3(1.0f, 0.8f, 0.0f);
+    Frame();
+    const Rgb beside = PixelAt(Frame(), at.x, at.y);
+    EXPECT_NEAR(alone.r, beside.r, 3);
+    EXPECT_NEAR(alone.g, beside.g, 3) << "the pillar must not take the gold box's colour";
+    EXPECT_NEAR(alone.b, beside.b, 3);
+}
+
 TEST_F(RenderComponentsFrameTest, BoxCastsAShadowOnTheFloor) {
     Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 10.0f, 10.0f),
                                glm::vec3(glm::radians(-45.0f), 0.0f, 0.0f));
