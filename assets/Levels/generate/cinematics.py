@@ -40,8 +40,9 @@ def exit_door(level, next_level, pos, name="ExitDoor", overworld=False, screws_n
     off the sparkles of its first child. Returns the door object."""
     equip_exit(level)
     door = Obj(name, pos=pos, scale=scale, rot=rot)
-    door.add("ModelRenderer", c.model("Cube"))
-    door.add("Material", c.material(colour, shininess=32.0))
+    # Flat colour: the doorway glows whichever way the light falls.
+    door.add("ModelRenderer", c.model("Cube", shader="PlaneColor"))
+    door.add("PlaneColor", c.plane_color(*colour))
     door.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True))
     door.add("ChangeLevelCollision", {
         "mNextLevel": next_level,

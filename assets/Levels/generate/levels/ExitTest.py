@@ -1,4 +1,4 @@
-"""ExitTest: a test yard for the level exit. The vehicle stands in front of
+"""ExitTest: a test yard for the level exit. The vehicle faces (+z)
 an exit door to "IntroTest"; driving forward into it plays the exit."""
 
 import cinematics
@@ -19,5 +19,5 @@ def build():
     floor.add("Material", c.material((0.45, 0.6, 0.4)))
     durvo = rigs.vehicle(level, 0.0, 0.0, 0.0)
     durvo.add("LevelManager", None)
-    cinematics.exit_door(level, "IntroTest", pos=(0.0, 3.0, -9.0))
+    cinematics.exit_door(level, "IntroTest", pos=(0.0, 3.0, 4.0))
     return level
