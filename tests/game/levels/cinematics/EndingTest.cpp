@@ -92,9 +92,14 @@ TEST_F(EndingTest, TheTrainCarriesTheVehicleOffAndTheEndingReturnsToTheMenu) {
 
     GlobalSettings* settings = GlobalSettings::Instance();
     FramesUntil([&] { return mEnding->mFinished; }, 400);
+    // The roll stops after its time: 54 units a second for 3 s.
+    const float rolled = mCredits->mTransform.mWorldPosition.y - creditsY;
+    Frames(30);
+    EXPECT_EQ(mCredits->mTransform.mWorldPosition.y - creditsY, rolled);
+    EXPECT_NEAR(rolled, 54.0f * 3.0f, 2.0f);
     EXPECT_TRUE(FindObject("theend")->GetComponent<ModelRenderer>()->mVisible);
     EXPECT_TRUE(FindObject("confetti_1")->GetComponent<ParticleSystem>()->mEnabled);
-    const int wait = FramesUntil([&] { return settings->mChangeLevel; }, 600);
+    const int wait = FramesUntil([&] { return settings->mChangeLevel; }, 600) + 30;
     EXPECT_NEAR(wait * kDt, 6.0f, 2 * kDt);
     EXPECT_EQ(settings->mNextLevel.mName, "Menu");
     settings->mChangeLevel = false;
