@@ -7,6 +7,7 @@
 #include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/Intersection.h"
 #include "vexlorengine/physics/Ray.h"
+#include <imgui.h>
 
 namespace {
 
@@ -154,4 +155,10 @@ void DurvoCameraTP::FromJson(Json::Value& value) {
     mHeightOffset = value["mHeightOffset"].asFloat();
     mHeighChangeRatio = value["mHeighChangeRatio"].asFloat();
     mPosOffset = value["mPosOffset"].asFloat();
+}
+
+void DurvoCameraTP::Edit() {
+    ImGui::InputFloat("Height Offset", &mHeightOffset, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Heigh Change Ratio", &mHeighChangeRatio, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Pos Offset", &mPosOffset, 0.0f, 0.0f, "%.3f");
 }
