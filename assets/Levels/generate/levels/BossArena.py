@@ -12,6 +12,8 @@ point window is at (-65, -15, 83) in the pit; the vehicle is put at the
 arena centre (0, 0, -45) for the cinematics and at (0, 0, -6) for the
 death. Missiles fall on the tile area, x -42..48 and z -93..3."""
 
+import math
+
 import components as c
 import rigs
 from rovlevel import Level, Obj, vec, vec4, quat_euler
@@ -46,6 +48,8 @@ BOSS_RADIUS = 145.0
 BOSS_ENTRANCE = (0.0, 300.0, 320.0)
 BOSS_ABOVE = (0.0, 94.405, 100.0)
 BOSS_IN_PIT = (-65.0, -15.0, 83.0)
+# The final portal, on the ground between the arena and the pit.
+PORTAL = (0.0, 4.0, 30.0)
 
 FACES = ("BossSmile", "BossWink", "BossAngry", "BossDamaged", "BossDeath", "BossLaughing")
 
@@ -72,14 +76,9 @@ def slab(name, x_range, z_range, top, colour, tags=("Floor",)):
 
 
 def ground(level):
-    level.add(Obj('Sun', rot=(-55.0, 25.0, 0.0)).add('Light', c.light(
-        diffuse=(0.85, 0.8, 0.9), ambient=(0.35, 0.32, 0.4))))
     level.add(slab('Ground', (GROUND_MIN[0], GROUND_MAX[0]), (GROUND_MIN[1], GROUND_MAX[1]), 0.0,
                    (0.32, 0.3, 0.36)))
     level.add(slab('EntryPad', (CENTRE[0] - 14, CENTRE[0] + 14), ENTRY_Z, 0.0, (0.4, 0.38, 0.42)))
-    # Falling anywhere off the ground ends the try.
-    level.add(Obj('MapLimit', pos=(0.0, -40.0, 0.0), scale=(800.0, 2.0, 800.0), tags=['MapLimit'])
-              .add('Collider', c.collider(GROUP_TRIGGERS, ghost=True)))
     # Walls on three sides; the north side is the pit's edge.
     west, east = GROUND_MIN[0], GROUND_MAX[0]
     south, north = GROUND_MIN[1], GROUND_MAX[1]
@@ -228,20 +227,56 @@ def missile(level, index):
     level.add(o)
 
 
+def look_euler(eye, target):
+    """Euler angles (radians) that turn a camera at eye toward target."""
+    dx, dy, dz = (t - e for t, e in zip(target, eye))
+    return (math.atan2(dy, math.hypot(dx, dz)), math.atan2(-dx, -dz), 0.0)
+
+
+def showcase(name, eye, target, seconds):
+    """A camera showcase: the vehicle camera cut to eye, looking at target."""
+    o = Obj(name, pos=eye)
+    o.add('CameraShowcase', {'CameraRotation': vec(look_euler(eye, target)), 'mCameraEffect ': False,
+                             'mCameraPosition': vec(eye), 'mCameraTime ': float(seconds)})
+    return o
+
+
 def showcases(level):
-    """The showcase poses the boss's cinematics name. Each object's name is
-    the showcase name; the camera component that plays it is added by the
-    cinematics module once it exists."""
-    for name, pos in (("Damaged", (40.0, 30.0, -70.0)), ("LifeDecreased", (30.0, 40.0, 10.0)),
-                      ("Death", (0.0, 25.0, -20.0)), ("FinalPortal", (0.0, 8.0, -10.0))):
-        level.add(Obj(name, pos=pos))
+    """The boss's cinematics, each named after the showcase it plays."""
+    # The boss glides from above the arena into the pit.
+    level.add(showcase('Damaged', (45.0, 35.0, -30.0), (-35.0, 10.0, 80.0), 6.0))
+    # It is back above the arena with a hurt face.
+    level.add(showcase('LifeDecreased', (20.0, 25.0, 10.0), BOSS_ABOVE, 4.0))
+    # It sinks and explodes; it ends before the portal's showcase begins.
+    level.add(showcase('Death', (30.0, 12.0, -15.0), (0.0, 60.0, 100.0), 11.0))
+
+
+def final_portal(level):
+    """The way to the ending: hidden until the boss's death names it, then
+    the vehicle is put before it and, once the showcase ends, it opens."""
+    portal = showcase('FinalPortal', (-14.0, 10.0, PORTAL[2] - 22.0), PORTAL, 4.0)
+    portal.pos = PORTAL
+    portal.scale = (6.0, 8.0, 1.0)
+    portal.add('PlaneColor', c.plane_color(0.35, 0.9, 1.0))
+    portal.add('ModelRenderer', c.model('Sphere', shader='PlaneColor', visible=False))
+    portal.add('Collider', c.collider(GROUP_TRIGGERS, ghost=True, scale=(1.0, 1.0, 4.0)))
+    portal.add('MinigamePortal', {'mFinalPosition': vec(PORTAL[0], 0.0, PORTAL[2] - 14.0)})
+    portal.add('ChangeLevelCollision', {'mNextLevel': 'train', 'mOverworld': False, 'mScrewsNeeded': 0})
+    portal.child(particles_child('Particles', mActive=False, mLoop=True, mNumberParticlesTotal=60,
+                                 mAreaRadius=0.6, mDiffuseMin=vec(0.5, 1.0, 1.0), mDiffuseMax=vec(0.2, 0.6, 1.0)))
+    level.add(portal)
 
 
 def build():
     level = Level("BossArena", DESCRIPTION, clear_color=(0.12, 0.1, 0.18))
+    durvo = rigs.game_level(level, start=(CENTRE[0], 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2), music="VEZOZE_Level_1")
+    # The fight's music starts at the activator; the death switches to the
+    # second track.
     level.music("VEZOZE_Level_1", volume=0.5, start=False, fade=(2.0, 2.0))
-    level.use_sound("VEZOZE_Level_1.ogg")
     level.use_sound("VEZOZE_Level_2.ogg")
+    # The exit plays the pass animation and swings the camera.
+    durvo.components.setdefault('LevelPassAnimation', None)
+    level.find('DurvoCamera').components.setdefault('LookAtWithTime', None)
     level.use_sound("MissileFall.wav")
     level.use_sound("TurretShoot.wav")
     for face in FACES:
@@ -252,10 +287,10 @@ def build():
         level.use_archetype(archetype)
     ground(level)
     level_start(level)
-    rigs.vehicle(level, CENTRE[0], 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2)
     rising_floor(level)
     boss(level)
     for i in range(3):
         missile(level, i)
     showcases(level)
+    final_portal(level)
     return level
