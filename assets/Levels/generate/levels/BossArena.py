@@ -45,7 +45,11 @@ BRIDGE_Z = (-122.0, -100.0)
 BOSS_SCALE = 8.0
 BOSS_CIRCLE_CENTRE = (0.0, 94.405, -45.0)
 BOSS_RADIUS = 145.0
-BOSS_ENTRANCE = (0.0, 300.0, 320.0)
+# It flies in low from far behind the arena, so the vehicle sees it come.
+BOSS_ENTRANCE = (0.0, 70.0, 650.0)
+# The dart boards hang from an arm below the boss and toward the circle's
+# centre (the boss's +X while it circles), within the cannon's reach.
+BOARD_ARM = (8.5, -7.5)
 BOSS_ABOVE = (0.0, 94.405, 100.0)
 BOSS_IN_PIT = (-65.0, -15.0, 83.0)
 # The final portal, on the ground between the arena and the pit.
@@ -125,9 +129,9 @@ def particles_child(name, pos=(0, 0, 0), **members):
 
 
 def dart_board(board_id, z):
-    # Closed it lies flat on the boss's back; open it faces the arena
-    # centre, which is on the boss's right (+X) while it circles.
-    board = Obj('DartBoard%d' % board_id, pos=(2.25, 1.4, z), scale=(1.3, 1.3, 1.3), rot=(-90.0, 0.0, 0.0))
+    # Closed it lies flat; open it faces the arena centre.
+    board = Obj('DartBoard%d' % board_id, pos=(BOARD_ARM[0], BOARD_ARM[1], z), scale=(1.3, 1.3, 1.3),
+                rot=(-90.0, 0.0, 0.0))
     board.add('Collider', c.collider(GROUP_ENEMY, scale=(BOSS_SCALE, BOSS_SCALE, BOSS_SCALE)))
     section = c.model('DartBoard1')
     section['mMaterialFromLoad'] = True
@@ -191,6 +195,12 @@ def boss(level):
     for i in range(1, 4):
         life = o.child(Obj('Life%d' % i, pos=(-1.0 + 1.0 * (i - 1), 1.25, 1.5), scale=(0.4, 0.4, 0.4)))
         life.add('PlaneColor', c.plane_color(1.0, 0.15, 0.15)).add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
+    ax, ay = BOARD_ARM
+    arm = o.child(Obj('BoardArm', pos=(ax / 2, (ay - 1.0) / 2, 0.0), scale=(math.hypot(ax, ay + 1.0), 0.25, 0.25),
+                      rot=(0.0, 0.0, math.degrees(math.atan2(ay + 1.0, ax)))))
+    arm.add('Material', c.material((0.3, 0.3, 0.34))).add('ModelRenderer', c.model('Cube'))
+    bar = o.child(Obj('BoardBar', pos=(ax - 0.2, ay, 0.0), scale=(0.2, 0.2, 5.0)))
+    bar.add('Material', c.material((0.3, 0.3, 0.34))).add('ModelRenderer', c.model('Cube'))
     for board_id, z in enumerate((-1.6, 0.0, 1.6)):
         o.child(dart_board(board_id, z))
     o.child(weak_point())
