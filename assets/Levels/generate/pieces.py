@@ -283,16 +283,18 @@ def moving_platform(name, points, scale=(6.0, 1.0, 6.0), color=(0.5, 0.45, 0.6))
     return o
 
 
-def hammer(level, name, pos, rot_y=0.0, offset=0.0):
-    """A hammer that swings down across the way and throws the vehicle off."""
+def hammer(level, name, pos, rot_y=90.0, offset=0.0, length=6.5, color=(0.95, 0.95, 0.9)):
+    """A hammer hinged at `pos` that swings from level with its hinge down
+    across the way (a quarter turn about its own Z axis) and throws the
+    vehicle off; with `rot_y` 90 it sweeps a way that runs along x."""
     level.use_sound("Swing.wav")
     level.use_sound("Impact.wav")
     o = Obj(name, pos=pos, rot=(0, rot_y, 0))
-    o.add("Hammer", {"mTimeForFalling": 0.6, "mTimeForRising": 1.4, "mFinalQuat": 90.0, "mWaitDownTime": 0.8,
+    o.add("Hammer", {"mTimeForFalling": 0.6, "mTimeForRising": 1.4, "mFinalQuat": -90.0, "mWaitDownTime": 0.8,
                      "mWaitUpTime": 1.2, "mNextStateFall": True, "mHammerForce": 2500.0,
                      "mHammerForceArea": 4.0, "mOffset": float(offset)})
-    o.child(shape(name + "Handle", color=(0.85, 0.85, 0.8), pos=(0, -3.0, 0), scale=(0.5, 6.0, 0.5)))
-    head = o.child(shape("HammerHead", color=(0.9, 0.9, 0.95), pos=(0, -6.5, 0), scale=(3.0, 1.5, 1.5)))
+    o.child(shape(name + "Handle", color=color, pos=(length / 2, 0, 0), scale=(length, 0.5, 0.5)))
+    head = o.child(shape("HammerHead", color=color, pos=(length, 0, 0), scale=(1.5, 3.0, 3.0)))
     kills = head.child(Obj("kills"))
     kills.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, shape=c.OBB))
     kills.add("DamagingObject", {"mDamage": 20.0, "mDeadOnCollision": False})

@@ -497,6 +497,9 @@ def hud(level):
     bottom = shape("BottomBlack", color=(0, 0, 0), pos=(0, -5.9, z), scale=(40, 2.0, 0.1),
                    tags=["BlackBars"], id=ids(), plain=True)
     bottom.add("BlackBar", None)
+    # A dim panel keeps the texts readable over bright skies.
+    root.child(shape("HudPanel", color=(0.0, 0.0, 0.0), pos=(-5.9, 3.7, z - 0.3), scale=(6.4, 1.9, 0.05),
+                     id=ids(), plain=True, alpha=0.45))
     root.child(shape("HealthBarBack", color=(0.15, 0.05, 0.05), pos=(-4.6, 4.2, z - 0.1),
                      scale=(4.2, 0.5, 0.1), id=ids(), plain=True))
     bar = root.child(shape("HealthBar", color=(0.9, 0.15, 0.1), pos=(-4.6, 4.2, z),
