@@ -43,6 +43,7 @@ DEFAULT_SETTINGS = {
 def load_modules(folder):
     path = os.path.join(HERE, folder)
     modules = []
+    # git keeps no empty folder: a checkout without archetype modules has none.
     if not os.path.isdir(path):
         return modules
     for file_name in sorted(os.listdir(path)):
