@@ -113,7 +113,8 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
     `next_level`. An overworld door needs `keys` keys and shows the missing
     count above itself (the "MissingKeys" archetype); while locked it shows
     its Material, open it shows the door model's own glow."""
-    level.use_archetype("MissingKeys")
+    if overworld:
+        level.use_archetype("MissingKeys")
     o = Obj(name, pos=pos)
     door = o.child(shape(name + "Door", model="Cube", color=color, pos=(0, 2.5, 0), scale=(4.0, 5.0, 1.0)))
     door.components["ModelRenderer"]["mMaterialFromLoad"] = True

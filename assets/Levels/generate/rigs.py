@@ -33,7 +33,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
 
     Adds "Durvo" (tag "Player"), "DurvoCamera", the crosshair "Cross" and
     "DurvoParticle" to the level and returns the "Durvo" object."""
-    for archetype in ("EditorCamera", "DurvoBullet", "Mine"):
+    for archetype in ("DurvoBullet", "Mine"):
         level.use_archetype(archetype)
     level.use_bank("Durvo.bank")
     for sound_file in ("BulletHit.wav", "Death.wav", "Explosion.wav", "MineThrow.wav", "Motor.wav"):
@@ -754,6 +754,8 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     durvo = vehicle(level, *start)
     durvo.quat = quat_euler(0.0, heading, 0.0)
     durvo.add("LevelManager", None)
+    # 3D sound is heard from the player's view.
+    level.find("DurvoCamera").add("SoundListener", None)
     hud(level)
     menu_screens(level, main_menu=False)
     ids = _Ids(BASE_IDS, BASE_IDS + 49)
