@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev
   libsdl2-dev libglew-dev libfreetype-dev libassimp-dev libstb-dev
   libjsoncpp-dev libglm-dev libimgui-dev libopenal-dev libsndfile1-dev
   libgl1-mesa-dev libgl1-mesa-dri mesa-utils

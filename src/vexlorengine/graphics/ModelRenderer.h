@@ -17,6 +17,8 @@
 class Model;
 class Uniform;
 
+class Material;
+
 class ModelRenderer : public IRenderable {
     VEXLOR_COMPONENT(ModelRenderer, IRenderable)
 public:
@@ -38,6 +40,8 @@ public:
     void EnableBlend();
 
     Model* GetModel() const { return mModel; }
+    // The colours an object without a Material is drawn with.
+    static Material& DefaultMaterial();
 
     bool mMaterialFromLoad = false;
     GLuint mProgram = 0;
