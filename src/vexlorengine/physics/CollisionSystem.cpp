@@ -5,6 +5,7 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/ObjectModelHooks.h"
 #include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/ColliderShape.h"
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <imgui.h>
@@ -323,7 +324,9 @@ void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) 
 }
 
 void CollisionSystem::Update() {
+    StartPass();
     for (uint64_t iteration = 0; iteration < mIterations; ++iteration) {
+        StartIteration(iteration);
         for (std::size_t k = 0; k < mPairs.size(); ++k) {
             const ColPair pair = mPairs[k];
             if (!pair.mState || pair.mGroup1 >= mGroups.size() || pair.mGroup2 >= mGroups.size()) continue;
@@ -337,8 +340,107 @@ void CollisionSystem::Update() {
     if (mContactCount != 0) ProcessContacts();
 }
 
+void CollisionSystem::StartPass() {
+    for (auto& entry : mGrids) entry.second.Reset();
+    mBuiltGrids.clear();
+    mMovedAt.clear();
+    mPushCount = 0;
+    mIterationStart = 0;
+    mPreviousIterationStart = 0;
+    mIterationContacts.clear();
+    mPreviousIterationContacts.clear();
+}
+
+void CollisionSystem::StartIteration(uint64_t iteration) {
+    mIteration = iteration;
+    mPreviousIterationStart = mIterationStart;
+    mIterationStart = mPushCount;
+    mPreviousIterationContacts.swap(mIterationContacts);
+    mIterationContacts.clear();
+}
+
+BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
+    BroadphaseGrid& grid = mGrids[&list];
+    if (!grid.Built()) {
+        grid.Build(list);
+        mBuiltGrids.push_back(&grid);
+    }
+    return grid;
+}
+
+// A test of a pair repeats the last one when neither side moved since the
+// previous iteration began and the pair was not touching then: it would
+// miss again, so only moved or touching pairs are tested again.
+bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
+    if (mIteration == 0) return true;
+    return MovedSincePreviousIteration(a) || MovedSincePreviousIteration(b) ||
+           mPreviousIterationContacts.count(ContactKey(a, b)) != 0;
+}
+
+bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
+    auto found = mMovedAt.find(collider);
+    return found != mMovedAt.end() && found->second > mPreviousIterationStart;
+}
+
+// A push moves the object with its whole subtree: every collider on it follows in the grids.
+void CollisionSystem::NoteMoved(GameObject* object) {
+    ++mPushCount;
+    std::vector<GameObject*> pending{object};
+    while (!pending.empty()) {
+        GameObject* current = pending.back();
+        pending.pop_back();
+        if (Collider* collider = current->GetComponent<Collider>()) {
+            mMovedAt[collider] = mPushCount;
+            for (BroadphaseGrid* grid : mBuiltGrids) {
+                const int position = grid->PositionOf(collider);
+                if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));
+            }
+        }
+        for (GameObject* child : current->mChildList) {
+            if (child) pending.push_back(child);
+        }
+    }
+}
+
 void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second) {
     if (first.empty() || second.empty()) return;
+    if (!mUseBroadphase) {
+        CheckEveryPair(first, second);
+        return;
+    }
+    BroadphaseGrid& grid = GridFor(second);
+    std::vector<uint32_t> candidates;
+    CollisionContact contact;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        Collider* aCollider = first[i];
+        if (!aCollider->mEnabled) continue;
+        for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
+            OwnerPose aPose = a->GetOwnerPose();
+            grid.Query(ColliderBounds::Of(*aCollider), candidates);
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                const uint32_t j = candidates[c];
+                Collider* bCollider = second[j];
+                if (bCollider == aCollider || !bCollider->mEnabled || bCollider->mShapes.empty()) continue;
+                if (!NeedsTest(aCollider, bCollider)) continue;
+                const OwnerPose bPose = bCollider->mShapes.front()->GetOwnerPose();
+                for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
+                    if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
+                    if (contact.mPenetration == 0.0f || std::isnan(contact.mPenetration)) continue;
+                    if (!ResolveContact(*a, *b, contact)) break;
+                    aPose = a->GetOwnerPose();
+                    // Pushed: the rest of the list is looked up again around the new place.
+                    grid.Query(ColliderBounds::Of(*aCollider), candidates);
+                    c = static_cast<std::size_t>(std::upper_bound(candidates.begin(), candidates.end(), j) -
+                                                 candidates.begin()) - 1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Every pair, in list order: the reference the broadphase must match.
+void CollisionSystem::CheckEveryPair(std::deque<Collider*>& first, std::deque<Collider*>& second) {
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Collider* aCollider = first[i];
@@ -352,23 +454,35 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
                 for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
                     if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
                     if (contact.mPenetration == 0.0f || std::isnan(contact.mPenetration)) continue;
-                    ++mContactCount;
-                    AddContactPair(aCollider, bCollider);
-                    if (a->mGhost || b->mGhost) break;
-                    RigidBody* bodyA = BodyOf(aCollider);
-                    RigidBody* bodyB = BodyOf(bCollider);
-                    if (bodyA && (!bodyB || bodyB->mState != Dynamic)) {
-                        Transform& transform = aCollider->mOwner->mTransform;
-                        transform.mPosition += contact.mNormal * contact.mPenetration * bodyA->mInvMass;
-                        transform.Update();
-                        aPose = a->GetOwnerPose();
-                    }
-                    ResolveVelocity(*a, *b, contact);
+                    if (ResolveContact(*a, *b, contact)) aPose = a->GetOwnerPose();
                     break;
                 }
             }
         }
     }
+}
+
+// One contact found: it is counted and listed, and a moving body is pushed
+// out and turned away. True when the first shape's object moved.
+bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact) {
+    Collider* aCollider = a.mCollider;
+    Collider* bCollider = b.mCollider;
+    ++mContactCount;
+    AddContactPair(aCollider, bCollider);
+    mIterationContacts.insert(ContactKey(aCollider, bCollider));
+    if (a.mGhost || b.mGhost) return false;
+    RigidBody* bodyA = BodyOf(aCollider);
+    RigidBody* bodyB = BodyOf(bCollider);
+    bool moved = false;
+    if (bodyA && (!bodyB || bodyB->mState != Dynamic)) {
+        Transform& transform = aCollider->mOwner->mTransform;
+        transform.mPosition += contact.mNormal * contact.mPenetration * bodyA->mInvMass;
+        transform.Update();
+        NoteMoved(aCollider->mOwner);
+        moved = true;
+    }
+    ResolveVelocity(a, b, contact);
+    return moved;
 }
 
 void CollisionSystem::AddContactPair(Collider* a, Collider* b) {

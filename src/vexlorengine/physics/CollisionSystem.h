@@ -24,6 +24,7 @@
  * reflected. Then every contact pair found becomes an enter or stay call on
  * every component of both objects, and contacts no longer found an exit.
  */
+#include "vexlorengine/physics/BroadphaseGrid.h"
 #include "vexlorengine/physics/ColPair.h"
 #include "vexlorengine/physics/CollisionContact.h"
 #include "vexlorengine/physics/CollisionGroup.h"
@@ -33,7 +34,9 @@
 #include <glm/vec4.hpp>
 #include <json/json.h>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Collider;
@@ -77,6 +80,8 @@ public:
     // The collision pass and the contact events of one frame.
     void Update();
     void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
+    // The same without the broadphase: every pair of the two lists.
+    void CheckEveryPair(std::deque<Collider*>& first, std::deque<Collider*>& second);
     // Records the ordered pair (a, b) once per frame.
     void AddContactPair(Collider* a, Collider* b);
     void ResolveVelocity(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
@@ -107,6 +112,8 @@ public:
     // False while the groups file on disk holds something this session
     // could not read; ToJson then leaves it alone.
     bool mFileWritable = true;
+    // Off: every pair is tested (the reference the broadphase is checked against).
+    bool mUseBroadphase = true;
 
 private:
     CollisionSystem();
@@ -118,6 +125,33 @@ private:
     void ReportEndedContacts();
     void ExitTheSurvivor(Collider* dying);
     static std::deque<Collider*>& ListFor(CollisionGroup& group, int state);
+
+    using ContactPairKey = std::pair<const Collider*, const Collider*>;
+    struct ContactPairHash {
+        std::size_t operator()(const ContactPairKey& key) const {
+            return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
+        }
+    };
+    static ContactPairKey ContactKey(const Collider* a, const Collider* b) { return {a, b}; }
+    void StartPass();
+    void StartIteration(uint64_t iteration);
+    BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
+    bool NeedsTest(const Collider* a, const Collider* b) const;
+    bool MovedSincePreviousIteration(const Collider* collider) const;
+    void NoteMoved(GameObject* object);
+    bool ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
+
+    // The broadphase of one pass: a grid per list, built when first asked for.
+    std::unordered_map<const std::deque<Collider*>*, BroadphaseGrid> mGrids;
+    std::vector<BroadphaseGrid*> mBuiltGrids;
+    // Pushes so far in this pass, and the count at which each collider last moved.
+    uint64_t mPushCount = 0;
+    std::unordered_map<const Collider*, uint64_t> mMovedAt;
+    uint64_t mIteration = 0;
+    uint64_t mIterationStart = 0;
+    uint64_t mPreviousIterationStart = 0;
+    std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
+    std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
 
     // The pair whose enter or stay calls are running: a call may end it
     // (clear the contacts, or destroy one side) before it is listed.
