@@ -88,6 +88,43 @@ void BroadphaseGrid::Build(const std::deque<Collider*>& list) {
     mBuilt = true;
 }
 
+void BroadphaseGrid::Prepare(const std::deque<Collider*>& list) {
+    if (!mBuilt || !SameList(list)) {
+        Build(list);
+        return;
+    }
+    for (uint32_t i = 0; i < mColliders.size(); ++i) {
+        const ColliderBounds now = ColliderBounds::Of(*mColliders[i]);
+        if (SameCells(now, mBounds[i])) {
+            mBounds[i] = now;
+            continue;
+        }
+        Remove(i);
+        mBounds[i] = now;
+        Insert(i);
+    }
+}
+
+bool BroadphaseGrid::SameList(const std::deque<Collider*>& list) const {
+    return list.size() == mColliders.size() && std::equal(list.begin(), list.end(), mColliders.begin());
+}
+
+// Bounds that cover the same cells (or are both in the large list) need no move.
+bool BroadphaseGrid::SameCells(const ColliderBounds& a, const ColliderBounds& b) const {
+    if (a.mEmpty != b.mEmpty) return false;
+    if (a.mEmpty) return true;
+    Range ra;
+    Range rb;
+    const bool finiteA = CellRange(a, ra);
+    const bool finiteB = CellRange(b, rb);
+    if (finiteA != finiteB) return false;
+    if (!finiteA) return true;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (ra.mLow[axis] != rb.mLow[axis] || ra.mHigh[axis] != rb.mHigh[axis]) return false;
+    }
+    return true;
+}
+
 // About twice the typical collider, so most colliders sit in a few cells.
 void BroadphaseGrid::ChooseCellSize() {
     std::vector<float> extents;
@@ -170,8 +207,13 @@ void BroadphaseGrid::Remove(uint32_t position) {
 
 void BroadphaseGrid::Refresh(uint32_t position) {
     if (!mBuilt || position >= mColliders.size()) return;
+    const ColliderBounds now = ColliderBounds::Of(*mColliders[position]);
+    if (SameCells(now, mBounds[position])) {
+        mBounds[position] = now;
+        return;
+    }
     Remove(position);
-    mBounds[position] = ColliderBounds::Of(*mColliders[position]);
+    mBounds[position] = now;
     Insert(position);
 }
 

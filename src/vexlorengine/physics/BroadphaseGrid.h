@@ -35,14 +35,15 @@ struct ColliderBounds {
 class BroadphaseGrid {
 public:
     void Build(const std::deque<Collider*>& list);
+    // Ready for a new pass over the list: rebuilt when the list changed,
+    // otherwise only the colliders that moved to other cells move.
+    void Prepare(const std::deque<Collider*>& list);
     // The positions in the list of the colliders whose bounds overlap box, ascending.
     void Query(const ColliderBounds& box, std::vector<uint32_t>& out);
     // The collider at that position moved: its bounds and cells follow it.
     void Refresh(uint32_t position);
     // The collider's position in the list, or -1.
     int PositionOf(const Collider* collider) const;
-    bool Built() const { return mBuilt; }
-    void Reset() { mBuilt = false; }
 
 private:
     using CellKey = uint64_t;
@@ -54,6 +55,8 @@ private:
     void ChooseCellSize();
     bool CellRange(const ColliderBounds& box, Range& range) const;
     static CellKey KeyOf(int x, int y, int z);
+    bool SameList(const std::deque<Collider*>& list) const;
+    bool SameCells(const ColliderBounds& a, const ColliderBounds& b) const;
     void Insert(uint32_t position);
     void Remove(uint32_t position);
     void Emit(uint32_t position, const ColliderBounds& box, std::vector<uint32_t>& out);

@@ -341,7 +341,6 @@ void CollisionSystem::Update() {
 }
 
 void CollisionSystem::StartPass() {
-    for (auto& entry : mGrids) entry.second.Reset();
     mBuiltGrids.clear();
     mMovedAt.clear();
     mPushCount = 0;
@@ -361,8 +360,8 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
 
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
     BroadphaseGrid& grid = mGrids[&list];
-    if (!grid.Built()) {
-        grid.Build(list);
+    if (std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &grid) == mBuiltGrids.end()) {
+        grid.Prepare(list);
         mBuiltGrids.push_back(&grid);
     }
     return grid;
@@ -486,9 +485,15 @@ bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape
 }
 
 void CollisionSystem::AddContactPair(Collider* a, Collider* b) {
-    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
-        if (mPendingPairs[k] == a && mPendingPairs[k + 1] == b) return;
+    // The set mirrors the list; anyone may empty or trim the list, so a
+    // set of another size is built again from it first.
+    if (mPendingSet.size() * 2 != mPendingPairs.size() - mPendingPairs.size() % 2) {
+        mPendingSet.clear();
+        for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+            mPendingSet.insert(ContactKey(mPendingPairs[k], mPendingPairs[k + 1]));
+        }
     }
+    if (!mPendingSet.insert(ContactKey(a, b)).second) return;
     mPendingPairs.push_back(a);
     mPendingPairs.push_back(b);
 }
@@ -522,6 +527,7 @@ void CollisionSystem::ProcessContacts() {
     // Pairs reported by the calls below wait for the next frame.
     std::vector<Collider*> pairs;
     pairs.swap(mPendingPairs);
+    mPendingSet.clear();
     for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
         Collider* a = pairs[k];
         Collider* b = pairs[k + 1];
@@ -625,6 +631,7 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
         kept.push_back(mPendingPairs[k + 1]);
     }
     mPendingPairs.swap(kept);
+    mPendingSet.clear();
     // Contacts can be one-sided (a disabled collider's lists are not
     // rotated), so every collider is asked, not only the ones listed here.
     const std::vector<Collider*> others = mLiveOrder;

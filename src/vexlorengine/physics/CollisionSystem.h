@@ -152,6 +152,8 @@ private:
     uint64_t mPreviousIterationStart = 0;
     std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
     std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
+    // The pairs of mPendingPairs, to keep each pair once without a search.
+    std::unordered_set<ContactPairKey, ContactPairHash> mPendingSet;
 
     // The pair whose enter or stay calls are running: a call may end it
     // (clear the contacts, or destroy one side) before it is listed.
