@@ -6,6 +6,9 @@
  */
 #include "vexlorengine/ecs/Component.h"
 
+#include <SDL2/SDL_gamecontroller.h>
+#include <functional>
+
 class Mine;
 
 class MineDetection : public Component {
@@ -17,6 +20,11 @@ public:
 
     int mContacts = 0;
     Mine* mLastMine = nullptr;
+
+    // Rumbles the open controller (SDL_GameControllerRumble); tests replace
+    // it, since there is no controller without a device.
+    using RumbleFunction = std::function<int(SDL_GameController*, Uint16, Uint16, Uint32)>;
+    static RumbleFunction& RumbleCall();
 
 private:
     void Rumble();

@@ -2,11 +2,13 @@
 /*
  * Trail: runs the vehicle's dust particles (the owner's ParticleSystem)
  * while the vehicle "Durvo" drives on a floor; airborne or standing, the
- * emission stops.
+ * emission stops. The vehicle's DurvoComponent is looked up through the
+ * vehicle each frame: the ending takes it away while the trail still runs,
+ * and the trail then simply stops.
  */
 #include "vexlorengine/ecs/Component.h"
 
-class DurvoComponent;
+class GameObject;
 class ParticleSystem;
 
 class Trail : public Component {
@@ -17,5 +19,5 @@ public:
     void Update() override;
 
     ParticleSystem* mParticles = nullptr;
-    DurvoComponent* mDurvoBody = nullptr;
+    GameObject* mDurvo = nullptr;
 };

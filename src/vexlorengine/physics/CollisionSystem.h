@@ -45,6 +45,10 @@ class GameObject;
 
 class CollisionSystem {
 public:
+    // "BASIC" and the groups after it: what a 64-bit group mask and the
+    // editor's table can hold.
+    static constexpr std::size_t kMaxGroups = 64;
+
     static CollisionSystem* Instance();
 
     // Start-up: "BASIC" with its own pair, the groups file, 5 iterations.
@@ -79,6 +83,9 @@ public:
 
     // The collision pass and the contact events of one frame.
     void Update();
+    // The pass's pushes and velocity responses alone; the contacts it finds
+    // wait for the frame's Update to be reported, once, with the others.
+    void Resolve();
     void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
     // The same without the broadphase: every pair of the two lists.
     void CheckEveryPair(std::deque<Collider*>& first, std::deque<Collider*>& second);
@@ -119,6 +126,8 @@ private:
     CollisionSystem();
 
     void SortPairs();
+    bool PairsInTableOrder() const;
+    static bool PairBefore(const ColPair& a, const ColPair& b);
     bool ReadGroupsDocument(const Json::Value& root);
     void ReadPair(const std::string& key, const Json::Value& pair);
     void EndPairAtOnce(Collider* a, Collider* b);
