@@ -92,6 +92,32 @@ void CollisionSystem::ClearColliders() {
         group.mDynamic.clear();
         group.mStatic.clear();
     }
+    // The level's colliders go next, all of them: each forgets itself in
+    // constant time and what is left over is swept once afterwards.
+    mTearingDown = true;
+}
+
+// After a level's colliders went: pending pairs and contact entries that
+// name a collider no longer alive are dropped, before any new collider can
+// take a freed address.
+void CollisionSystem::FinishTeardown() {
+    if (!mTearingDown) return;
+    mTearingDown = false;
+    std::vector<Collider*> kept;
+    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+        if (!IsLive(mPendingPairs[k]) || !IsLive(mPendingPairs[k + 1])) continue;
+        kept.push_back(mPendingPairs[k]);
+        kept.push_back(mPendingPairs[k + 1]);
+    }
+    mPendingPairs.swap(kept);
+    mPendingSet.clear();
+    const auto dead = [this](const Collider* other) { return !IsLive(other); };
+    for (auto& entry : mLiveOrder) {
+        std::vector<Collider*>& current = entry.second->mCurrentContacts;
+        std::vector<Collider*>& previous = entry.second->mPreviousContacts;
+        current.erase(std::remove_if(current.begin(), current.end(), dead), current.end());
+        previous.erase(std::remove_if(previous.begin(), previous.end(), dead), previous.end());
+    }
 }
 
 void CollisionSystem::Shutdown() {
@@ -358,6 +384,7 @@ void CollisionSystem::Update() {
 }
 
 void CollisionSystem::Resolve() {
+    FinishTeardown();
     StartPass();
     for (uint64_t iteration = 0; iteration < mIterations; ++iteration) {
         StartIteration(iteration);
@@ -638,21 +665,28 @@ void CollisionSystem::DebugDrawAll(const glm::vec4& colour) {
 }
 
 void CollisionSystem::RegisterCollider(Collider* collider) {
-    if (mLive.insert(collider).second) mLiveOrder.push_back(collider);
+    FinishTeardown();
+    if (mLive.emplace(collider, mNextSequence).second) mLiveOrder.emplace(mNextSequence++, collider);
 }
 
 bool CollisionSystem::IsLive(const Collider* collider) const { return mLive.count(collider) != 0; }
 
 Collider* CollisionSystem::FindCollider(const GameObject* object) const {
-    for (Collider* collider : mLiveOrder) {
-        if (collider->mOwner == object) return collider;
+    // While a level goes every list is empty already: there is nothing to move.
+    if (mTearingDown) return nullptr;
+    for (const auto& entry : mLiveOrder) {
+        if (entry.second->mOwner == object) return entry.second;
     }
     return nullptr;
 }
 
 void CollisionSystem::ForgetCollider(Collider* collider) {
-    mLive.erase(collider);
-    EraseFirst(mLiveOrder, collider);
+    auto live = mLive.find(collider);
+    if (live != mLive.end()) {
+        mLiveOrder.erase(live->second);
+        mLive.erase(live);
+    }
+    if (mTearingDown) return;
     for (CollisionGroup& group : mGroups) {
         EraseAll(group.mDynamic, collider);
         EraseAll(group.mStatic, collider);
@@ -667,7 +701,9 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
     mPendingSet.clear();
     // Contacts can be one-sided (a disabled collider's lists are not
     // rotated), so every collider is asked, not only the ones listed here.
-    const std::vector<Collider*> others = mLiveOrder;
+    std::vector<Collider*> others;
+    others.reserve(mLiveOrder.size());
+    for (const auto& entry : mLiveOrder) others.push_back(entry.second);
     for (Collider* other : others) {
         if (IsLive(other)) other->RemoveContact(collider);
     }

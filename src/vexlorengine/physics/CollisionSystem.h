@@ -33,6 +33,7 @@
 #include <deque>
 #include <glm/vec4.hpp>
 #include <json/json.h>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -133,6 +134,7 @@ private:
     void EndPairAtOnce(Collider* a, Collider* b);
     void ReportEndedContacts();
     void ExitTheSurvivor(Collider* dying);
+    void FinishTeardown();
     static std::deque<Collider*>& ListFor(CollisionGroup& group, int state);
 
     using ContactPairKey = std::pair<const Collider*, const Collider*>;
@@ -174,8 +176,12 @@ private:
     };
     PairInFlight mInFlight;
 
-    std::unordered_set<const Collider*> mLive;
+    // The live colliders with the order they were built in.
+    std::unordered_map<const Collider*, uint64_t> mLive;
     // The same colliders in the order they were built, for a stable order
     // of the exit calls a destroyed collider causes.
-    std::vector<Collider*> mLiveOrder;
+    std::map<uint64_t, Collider*> mLiveOrder;
+    uint64_t mNextSequence = 0;
+    // Between a level's ClearColliders and the next pass or new collider.
+    bool mTearingDown = false;
 };
