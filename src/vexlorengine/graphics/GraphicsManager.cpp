@@ -613,9 +613,17 @@ void GraphicsManager::ComposeFinal() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    post->ApplyCurrentEffect();
     const WindowSettings* window = WindowSettings::Instance();
     const ViewportOffset offset = window->GetViewportOffset();
+    if (post->CopiesStraight(window->mWidth, window->mHeight)) {
+        // Without an effect the picture is copied, not drawn again as a full-screen quad.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, post->mFramebuffer);
+        glBlitFramebuffer(0, 0, window->mWidth, window->mHeight, offset.x, offset.y, offset.x + window->mWidth,
+                          offset.y + window->mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    post->ApplyCurrentEffect();
     glViewport(offset.x, offset.y, window->mWidth, window->mHeight);
     post->DrawQuad();
     glUseProgram(0);
