@@ -423,3 +423,38 @@ TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) 
     }
     SetUp();
 }
+
+// The frame skips the outline mask and its composite when nothing is
+// outlined; the picture must be the one the full outline path draws, for a
+// shipped level and for a scene with an outlined box.
+TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas) {
+    const auto largestDifference = [](const Image& a, const Image& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return largest;
+    };
+    const std::filesystem::path level = std::filesystem::current_path() / "assets" / "Levels" / "Sandbox.json";
+    ASSERT_TRUE(Factory::LoadObjects(level.string()));
+    mGraphics->FromJson(Factory::LevelSettings());
+    PostProcessing::Instance()->SetEffect(0);
+    mGraphics->LevelLoaded();
+    ASSERT_FALSE(mGraphics->mCameraList.empty());
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image reference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image fast = Frame();
+    EXPECT_LE(largestDifference(reference, fast), 2);
+
+    ModelRenderer* box = AddLitBox("Outlined", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(2.0f));
+    box->mOutlineActive = true;
+    box->mOutlineColor = glm::vec3(1.0f, 0.0f, 1.0f);
+    box->AddToCameras();
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image outlinedReference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image outlined = Frame();
+    EXPECT_LE(largestDifference(outlinedReference, outlined), 2);
+    // And the outline is really there in both.
+    EXPECT_GT(largestDifference(fast, outlined), 100);
+}
