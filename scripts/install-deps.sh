@@ -9,7 +9,7 @@ PACKAGES=(
   libjsoncpp-dev libglm-dev libimgui-dev libopenal-dev libsndfile1-dev
   libgl1-mesa-dev libgl1-mesa-dri mesa-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick sox
+  xvfb xdotool x11-utils imagemagick sox python3 ccache
   fonts-comic-neue fonts-dejavu-core
 )
 

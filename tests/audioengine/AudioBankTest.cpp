@@ -108,7 +108,7 @@ TEST_F(AudioBankTest, SkipsBrokenEntriesWithOneLineEach) {
 
 TEST_F(AudioBankTest, ShippedBanksAndSoundsLoadCleanly) {
     const std::filesystem::path assets =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+        std::filesystem::path(ROVLET_SOURCE_DIR) / "assets";
     int banks = 0;
     for (const auto& file : std::filesystem::directory_iterator(assets / "Banks")) {
         if (file.path().extension() != ".bank") continue;

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 TEST(FilePathTest, SplitsIntoDirectoryNameAndExtension) {
     struct Case {
         const char* path;
@@ -51,6 +57,29 @@ TEST(FileSystemTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_FALSE(FileSystem::WriteAtomic(dir.File("missing/level.json"), "x"));
 }
 
+TEST(FileSystemTest, APlantedTemporaryIsNeverWrittenThrough) {
+    TempDir dir;
+    TempDir outside;
+    outside.Write("victim.txt", "outside");
+    dir.Write("Menu.json", "old");
+    ASSERT_EQ(symlink(outside.File("victim.txt").c_str(), dir.File("Menu.json.tmp").c_str()), 0);
+
+    ASSERT_TRUE(FileSystem::WriteAtomic(dir.File("Menu.json"), "new"));
+    EXPECT_EQ(outside.Read("victim.txt"), "outside");
+    struct stat info;
+    ASSERT_EQ(lstat(dir.File("Menu.json").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "the level must stay a file of its own, not a link";
+    EXPECT_EQ(dir.Read("Menu.json"), "new");
+
+    // Nothing but the target and the planted link is left in the folder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Menu.json", "Menu.json.tmp"}));
+}
+
 TEST(JsonFileTest, ReadTellsMissingFromMalformed) {
     TempDir dir;
     Json::Value value;
@@ -66,4 +95,47 @@ TEST(JsonFileTest, ReadTellsMissingFromMalformed) {
     EXPECT_EQ(dir.Read("ok.json"), "{\n\t\"PathFile\" : \"assets\\\\Textures\\\\a.png\"\n}\n");
     EXPECT_EQ(JsonFile::Read(dir.File("ok.json"), value), JsonReadResult::Ok);
     EXPECT_EQ(value["PathFile"].asString(), "assets\\Textures\\a.png");
+}
+
+namespace {
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+Json::Value NestedValue(int depth) {
+    Json::Value value(Json::arrayValue);
+    for (int i = 1; i < depth; ++i) {
+        Json::Value outer(Json::arrayValue);
+        outer.append(value);
+        value.swap(outer);
+    }
+    return value;
+}
+}  // namespace
+
+TEST(JsonFileTest, NestingPastTheLimitIsAParseErrorNotAnAbort) {
+    TempDir dir;
+    for (int depth : {JsonFile::kReadDepth + 1, 2000, 10000}) {
+        dir.Write("deep.json", Nested(depth));
+        Json::Value value;
+        std::string error;
+        EXPECT_EQ(JsonFile::Read(dir.File("deep.json"), value, &error), JsonReadResult::ParseError) << depth;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST(JsonFileTest, WhatIsWrittenCanBeReadBack) {
+    TempDir dir;
+    EXPECT_EQ(JsonFile::Depth(Json::Value(3)), 1);
+    EXPECT_EQ(JsonFile::Depth(NestedValue(7)), 7);
+    ASSERT_TRUE(JsonFile::Write(dir.File("deepest.json"), NestedValue(JsonFile::kMaxDepth)));
+    Json::Value read;
+    EXPECT_EQ(JsonFile::Read(dir.File("deepest.json"), read), JsonReadResult::Ok);
+    EXPECT_EQ(JsonFile::Depth(read), JsonFile::kMaxDepth);
+
+    dir.Write("kept.json", "{}\n");
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(JsonFile::Write(dir.File("kept.json"), NestedValue(JsonFile::kMaxDepth + 1)));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("not writing"), std::string::npos) << out;
+    EXPECT_EQ(dir.Read("kept.json"), "{}\n");
 }

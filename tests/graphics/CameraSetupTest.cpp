@@ -10,7 +10,7 @@
 namespace {
 
 std::string EditorCameraFile() {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path root = std::filesystem::path(ROVLET_SOURCE_DIR);
     return (root / "assets" / "Archetypes" / "EditorCamera.json").string();
 }
 

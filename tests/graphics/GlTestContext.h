@@ -56,7 +56,7 @@ public:
 private:
     static bool Create() {
         if (std::getenv("DISPLAY") == nullptr) return false;
-        std::filesystem::current_path(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path());
+        std::filesystem::current_path(std::filesystem::path(ROVLET_SOURCE_DIR));
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

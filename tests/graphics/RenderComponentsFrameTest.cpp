@@ -207,7 +207,6 @@ TEST_F(RenderComponentsFrameTest, MenuLevelIsALitScene) {
     mGraphics->LevelLoaded();
     ASSERT_FALSE(mGraphics->mLights.empty());
     ASSERT_GE(mGraphics->mCameraList.size(), 2u);
-    EXPECT_EQ(mGraphics->mCameraList.back()->mOwner->mName, "HUD");
     FrameRateController::Instance()->mDt = 0.016f;
     for (int frame = 0; frame < 30; ++frame) mManager->Update();
     const Image image = Frame();

@@ -13,6 +13,7 @@
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <glm/gtc/constants.hpp>
+#include <imgui.h>
 
 namespace {
 
@@ -149,4 +150,11 @@ void BulletComponent::FromJson(Json::Value& value) {
     mTimeScale = value["mTimeScale"].asFloat();
     mTimeDestroy = value["mTimeDestroy"].asFloat();
     mEndScale = value["mEndScale"].asFloat();
+}
+
+void BulletComponent::Edit() {
+    ImGui::InputFloat("Bullet speed", &mSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet End Scale", &mEndScale, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet Scale Time", &mTimeScale, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet Destroy Time", &mTimeDestroy, 0.0f, 0.0f, "%.3f");
 }

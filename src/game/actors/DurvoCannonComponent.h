@@ -31,6 +31,16 @@ public:
     static constexpr float kRecoilMs = 180.0f;
     static constexpr float kCrossDistance = 30.0f;
     static constexpr float kMineSpawnDistance = 2.0f;
+    static constexpr float kPitchUpLimit = -0.6f;
+    static constexpr float kPitchDownLimit = 0.4f;
+    // The frame time the mouse factors were tuned at (60 fps).
+    static constexpr float kMouseAimStep = 1.0f / 60.0f;
+
+    // Radians of aim for a mouse move of pixels from the window centre,
+    // the same at any frame rate (the turret's yaw uses it too).
+    static float MouseAimAngle(float pixels, float factor);
+    // The pitch step cut so that the cannon ends within its limits.
+    static float PitchStepWithinLimits(float pitch, float angle);
 
     DurvoCannonComponent();
     ~DurvoCannonComponent() override;
@@ -40,6 +50,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 
     void AimCannon();

@@ -33,6 +33,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void OnCollisionEnter(Collider* other) override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 

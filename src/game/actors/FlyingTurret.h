@@ -37,6 +37,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void OnCollisionEnter(Collider* other) override;
     void OnCollisionStay(Collider* other) override;
     void OnCollisionExit(Collider* other) override;

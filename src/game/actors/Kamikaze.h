@@ -34,6 +34,9 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
+    // The inspector's gizmo on the trigger point, seen by the editor camera.
+    void MoveTriggerPoint();
     void OnCollisionEnter(Collider* other) override;
     void OnDamaged() override;
 

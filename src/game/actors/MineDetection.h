@@ -7,6 +7,9 @@
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/ComponentHandle.h"
 
+#include <SDL2/SDL_gamecontroller.h>
+#include <functional>
+
 class Mine;
 
 class MineDetection : public Component {
@@ -18,6 +21,11 @@ public:
 
     int mContacts = 0;
     ComponentHandle<Mine> mLastMine;
+
+    // Rumbles the open controller (SDL_GameControllerRumble); tests replace
+    // it, since there is no controller without a device.
+    using RumbleFunction = std::function<int(SDL_GameController*, Uint16, Uint16, Uint32)>;
+    static RumbleFunction& RumbleCall();
 
 private:
     void Rumble();

@@ -13,6 +13,9 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+#include <map>
+
 class Camera;
 class DurvoHealthComponent;
 
@@ -48,7 +51,10 @@ public:
     glm::vec3 mEndPosition{0.0f};
     float mTimer = 0.0f;
     float mTimeAnimationBleeding = 0.0f;
-    float mSavedTextScale = 0.0f;
+    // The scale of each HUD text hidden by a block, by its object's id: a
+    // text comes back with its own scale, a second block does not hide the
+    // saved value, and an unblock without a block changes nothing.
+    std::map<uint32_t, float> mHiddenTextScales;
 
 private:
     void Animate();

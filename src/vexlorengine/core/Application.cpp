@@ -176,6 +176,7 @@ void Application::InstallHooks() {
     hooks.unloadLevel = UnloadLevel;
     hooks.saveLevel = SaveLevel;
     hooks.awakeAll = [] { ObjectManager::Instance()->AwakeAll(); };
+    hooks.levelAwake = [] { return ObjectManager::Instance()->LevelAwake(); };
     hooks.afterObjectsLoaded = [] { GraphicsManager::Instance()->LevelLoaded(); };
     hooks.afterLevelUnloaded = [] { GraphicsManager::Instance()->LevelUnloaded(); };
     hooks.setupEditorCamera = SetupEditorCamera;

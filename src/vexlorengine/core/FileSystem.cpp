@@ -1,8 +1,13 @@
 #include "vexlorengine/core/FileSystem.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::string FileSystem::NativePath(const std::string& path) {
     std::string native = path;
@@ -33,24 +38,64 @@ bool FileSystem::ReadAll(const std::string& path, std::string& out) {
     return true;
 }
 
-bool FileSystem::WriteAtomic(const std::string& path, const std::string& content) {
-    const std::string target = NativePath(path);
-    const std::string temporary = target + ".tmp";
-    {
-        std::ofstream stream(temporary, std::ios::out | std::ios::binary | std::ios::trunc);
-        if (!stream.is_open()) return false;
-        stream << content;
-        stream.flush();
-        if (!stream.good()) {
-            stream.close();
-            std::remove(temporary.c_str());
+namespace {
+
+// Writes every byte, retrying short writes and interrupted calls.
+bool WriteAllTo(int fd, const std::string& content) {
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
             return false;
         }
+        data += written;
+        left -= static_cast<std::size_t>(written);
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    return true;
+}
+
+// A new file beside target that nobody else can have planted: a fresh name,
+// created exclusively, never through a symbolic link.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+    static std::atomic<unsigned> sCounter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::random_device random;
+        temporary = target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(sCounter++) + "." +
+                    std::to_string(random());
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// After the rename the new directory entry itself must reach the disk.
+void SyncFolderOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool FileSystem::WriteAtomic(const std::string& path, const std::string& content) {
+    const std::string target = NativePath(path);
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0) return false;
+    // Flushed before the rename, so a power loss never leaves an empty file
+    // behind a save that reported success.
+    const bool written = WriteAllTo(fd, content) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
         return false;
     }
+    SyncFolderOf(target);
     return true;
 }
 

@@ -23,8 +23,10 @@ public:
                          std::ios::openmode mode = std::ios::in);
     static bool ReadAll(const std::string& path, std::string& out);
 
-    // Writes content to path + ".tmp" and renames it over path.
-    // Returns false (and leaves path untouched) when any step fails.
+    // Writes content to a new temporary file beside path (created
+    // exclusively, never through a link, flushed to disk) and renames it
+    // over path. Returns false (and leaves path untouched) when any step
+    // fails. Temporary files a killed save left behind are never reused.
     static bool WriteAtomic(const std::string& path, const std::string& content);
 
     // True for a relative path below "assets/" that never climbs with "..".

@@ -243,7 +243,9 @@ void GlobalSettings::UpdateHotKeys() {
 void GlobalSettings::ToggleEditorOverlay() {
     EngineHooks& hooks = EngineHooks::Get();
     mEditorOverlay = !mEditorOverlay;
-    EngineHooks::Call(hooks.grabMouse, !mEditorOverlay);
+    // The editor is drawn in every mode but Play without the overlay, and
+    // it needs a free pointer.
+    EngineHooks::Call(hooks.grabMouse, mEngineMode == EngineMode::Play && !mEditorOverlay);
     if (mEngineMode != EngineMode::Play) return;
     if (mEditorOverlay) {
         EngineHooks::Call(hooks.beginEditorFrame);
@@ -258,10 +260,10 @@ void GlobalSettings::EnterPlayMode() {
     mEditorOverlay = false;
     EngineHooks::Call(hooks.setupGameCameras);
     EngineHooks::Call(hooks.playLevelMusicIfStarting);
-    if (mEngineMode != EngineMode::Pause) {
-        EngineHooks::Call(hooks.saveLevel);
-        EngineHooks::Call(hooks.awakeAll);
-    }
+    if (mEngineMode == EngineMode::Edit) EngineHooks::Call(hooks.saveLevel);
+    // A level changed or restarted in Pause was loaded without its awake
+    // pass; one already woken keeps its running state.
+    if (!hooks.levelAwake || !hooks.levelAwake()) EngineHooks::Call(hooks.awakeAll);
     mEngineMode = EngineMode::Play;
     EngineHooks::Call(hooks.grabMouse, true);
     EngineHooks::Call(hooks.endEditorFrame);

@@ -87,6 +87,11 @@ bool Archetype::ToJson() {
                   << std::endl;
         return false;
     }
+    std::string tooDeep;
+    if (!JsonFile::CanWrite(mJson, &tooDeep)) {
+        std::cout << "ERROR: in file Archetype in function ToJson: not saving " << path << ": " << tooDeep << std::endl;
+        return false;
+    }
     if (!FileSystem::WriteAtomic(path, JsonFile::ToStyledText(mJson) + "\n")) {
         std::cout << "ERROR: in file Archetype in function ToJson: error can't open file " << path << std::endl;
         return false;

@@ -256,6 +256,10 @@ void GameObject::FromJson(const Json::Value& value) {
     ReadChildren(value["mChildList"]);
     mTag.FromJson(value["mTag"]);
     mId = value["mId"].asUInt();
+    if (mId > ObjectManager::kLargestId) {
+        std::cout << "Warning: id " << mId << " of " << mName << " is too large; it gets a new id" << std::endl;
+        mId = 0;
+    }
     mArchetype = value["mArchetype"].asString();
     JoinArchetype(true);
     LoadComponents(value["mComponentMap"]);

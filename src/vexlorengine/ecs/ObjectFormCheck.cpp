@@ -1,12 +1,10 @@
 #include "vexlorengine/ecs/ObjectFormCheck.h"
 
-#include <memory>
+#include "vexlorengine/core/JsonFile.h"
 
 bool ObjectFormCheck::Parse(const std::string& text, Json::Value& out, std::string& error) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string report;
-    if (reader->parse(text.data(), text.data() + text.size(), &out, &report)) return true;
+    if (JsonFile::ParseRaw(text, out, report)) return true;
     // The reader's report spans lines ("* Line 3, Column 5\n  Missing ','");
     // fold it onto one.
     error.clear();

@@ -125,6 +125,18 @@ void InstallEditorHooks() {
     hooks.endEditorFrame = EndEditorFrame;
     hooks.destroyEditor = Editor::Destroy;
     hooks.resetEditor = Editor::ResetForLevelLoad;
+    // A running path test has moved its object: no save (Ctrl+S, leaving
+    // Edit for Play) and no level change keeps it there.
+    const std::function<void()> save = hooks.saveLevel;
+    hooks.saveLevel = [save] {
+        if (Editor* editor = Editor::Existing()) editor->StopPathTest();
+        EngineHooks::Call(save);
+    };
+    const std::function<void()> unload = hooks.unloadLevel;
+    hooks.unloadLevel = [unload] {
+        if (Editor* editor = Editor::Existing()) editor->StopPathTest();
+        EngineHooks::Call(unload);
+    };
     InputManager::Instance()->mEventObserver = [](const SDL_Event& event) {
         TrackPointer(event);
         if (ImGui::GetCurrentContext()) ImGui_ImplSDL2_ProcessEvent(&event);

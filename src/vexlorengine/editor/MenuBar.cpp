@@ -96,8 +96,10 @@ const char* MenuBar::GizmoMenuLabel(const Editor& editor) {
 
 void MenuBar::DrawFileMenu() {
     if (!ImGui::BeginMenu("File")) return;
-    if (ImGui::MenuItem("Save", "CTRL+S")) Editor::SaveCurrentLevel();
-    if (ImGui::MenuItem("Restart", "CTRL+R")) GlobalSettings::Instance()->RestartLevel();
+    if (ImGui::MenuItem("Save", "CTRL+S")) {
+        if (Editor* editor = Editor::Existing()) editor->RequestSave();
+    }
+    if (ImGui::MenuItem("Restart", "CTRL+SHIFT+F8")) GlobalSettings::Instance()->RestartLevel();
     ImGui::Separator();
     DrawLevelList();
     DrawNewLevel();

@@ -35,6 +35,10 @@ bool UnderRoot(const GameObject* object) {
 void SelectionManipulator::Manipulate(Editor& editor) {
     if (!editor.mCamera || !editor.mSelected) return;
     if (editor.mPathMode && editor.mPath && !editor.mPath->mAllowObjectGizmo) return;
+    // An inspector with a gizmo of its own (a kamikaze's trigger area) asks
+    // the object's gizmo to step aside through its path.
+    const Path3D* ownPath = editor.mSelected->GetComponent<Path3D>();
+    if (!editor.mPathMode && ownPath && !ownPath->mAllowObjectGizmo) return;
 
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     TransformGizmo::SetRect(0.0f, 0.0f, display.x, display.y);

@@ -87,11 +87,15 @@ void MakeTarget(GLuint& framebuffer, GLuint& texture, GLuint& depthStencil, bool
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::cout << "ERROR: In PostProcessing Intialize(): FrameBuffer not complete" << std::endl;
-        std::exit(-1);
-    }
+    // Not fatal: Initialize checks every target and falls back to a size that works.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool IsComplete(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
 }
 
 void SetCameraMatrices(GLuint program, const glm::mat4& view, const glm::mat4& projection) {
@@ -134,12 +138,27 @@ void GraphicsManager::Initialize() {
     RegisterFonts();
     LoadPrimitiveModels();
     PostProcessing::Instance()->Intialize();
+    EnsureTargetsComplete();
 
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// A window size the driver cannot back with render targets must not end the
+// program: the configured size gives way to the default.
+void GraphicsManager::EnsureTargetsComplete() {
+    auto complete = [this] {
+        return IsComplete(mOutlineMaskFramebuffer) && IsComplete(mSceneFramebuffer) &&
+               IsComplete(PostProcessing::Instance()->mFramebuffer);
+    };
+    if (complete()) return;
+    WindowSettings* window = WindowSettings::Instance();
+    window->UseDefaultSize();
+    Resize(window->mWidth, window->mHeight);
+    if (!complete()) std::cout << "ERROR: the render targets could not be made; the picture may stay black" << std::endl;
 }
 
 void GraphicsManager::InstallHooks() {

@@ -95,6 +95,7 @@ public:
     void DrawRenderables(const glm::mat4& view, const glm::mat4& projection,
                          const std::vector<IRenderable*>& renderables, GLuint program = 0);
     void CreateOutlineBuffers();
+    void EnsureTargetsComplete();
 
     // The steps of Render, in frame order (public for the frame benchmark).
     void RenderShadowPass();

@@ -176,14 +176,25 @@ CollisionGroup* CollisionSystem::GetGroup(uint64_t group) {
     return group < mGroups.size() ? &mGroups[group] : nullptr;
 }
 
-void CollisionSystem::SortPairs() {
-    std::sort(mPairs.begin(), mPairs.end(), [](const ColPair& a, const ColPair& b) {
-        if (a.mGroup1 != b.mGroup1) return a.mGroup1 < b.mGroup1;
-        return a.mGroup2 > b.mGroup2;
-    });
+void CollisionSystem::SortPairs() { std::sort(mPairs.begin(), mPairs.end(), PairBefore); }
+
+bool CollisionSystem::PairsInTableOrder() const {
+    return std::is_sorted(mPairs.begin(), mPairs.end(), PairBefore);
 }
 
+bool CollisionSystem::PairBefore(const ColPair& a, const ColPair& b) {
+    if (a.mGroup1 != b.mGroup1) return a.mGroup1 < b.mGroup1;
+    return a.mGroup2 > b.mGroup2;
+}
+
+// The new group has the largest index, so its pair with group i heads the
+// run of group i's pairs: one merge pass instead of a sort of the whole table.
 void CollisionSystem::AddGroup(const std::string& name) {
+    if (mGroups.size() >= kMaxGroups) {
+        std::cout << "ERROR: Collision Group \"" << name << "\" not added: there can be at most " << kMaxGroups
+                  << " groups" << std::endl;
+        return;
+    }
     CollisionGroup group;
     group.mName = name;
     mGroups.push_back(group);
@@ -192,10 +203,20 @@ void CollisionSystem::AddGroup(const std::string& name) {
         mPairs.push_back({0, 0, true});
         return;
     }
-    mPairs.push_back({0, n, true});
-    for (uint64_t i = 1; i < n; ++i) mPairs.push_back({i, n, false});
-    mPairs.push_back({n, n, true});
-    SortPairs();
+    if (!PairsInTableOrder()) SortPairs();
+    std::vector<ColPair> merged;
+    merged.reserve(mPairs.size() + n + 1);
+    uint64_t next = 0;   // the next group whose pair with n is still to come
+    for (const ColPair& pair : mPairs) {
+        while (next < n && next <= pair.mGroup1) {
+            merged.push_back({next, n, next == 0});
+            ++next;
+        }
+        merged.push_back(pair);
+    }
+    for (; next < n; ++next) merged.push_back({next, n, next == 0});
+    merged.push_back({n, n, true});
+    mPairs.swap(merged);
 }
 
 void CollisionSystem::RemoveGroup(uint64_t group) {
@@ -290,7 +311,15 @@ bool CollisionSystem::ReadGroupsDocument(const Json::Value& root) {
     if (!(names.isNull() || names.isObject()) || !(pairs.isNull() || pairs.isObject())) return false;
 
     std::vector<std::string> groupNames;
-    for (Json::ArrayIndex i = 1; i <= names.size(); ++i) {
+    Json::ArrayIndex count = names.size();
+    if (count > kMaxGroups - 1) {
+        // Reading only some of them and saving would drop the rest from the file.
+        std::cout << kFromJsonError << mFilePath << " names " << count << " groups; only the first "
+                  << kMaxGroups - 1 << " are used and the file is kept unchanged" << std::endl;
+        count = kMaxGroups - 1;
+        mFileWritable = false;
+    }
+    for (Json::ArrayIndex i = 1; i <= count; ++i) {
         const Json::Value& name = names[std::to_string(i)];
         if (!(name.isNull() || name.isString())) return false;
         groupNames.push_back(name.asString());

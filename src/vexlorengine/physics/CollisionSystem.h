@@ -42,6 +42,10 @@ class GameObject;
 
 class CollisionSystem {
 public:
+    // "BASIC" and the groups after it: what a 64-bit group mask and the
+    // editor's table can hold.
+    static constexpr std::size_t kMaxGroups = 64;
+
     static CollisionSystem* Instance();
 
     // Start-up: "BASIC" with its own pair, the groups file, 5 iterations.
@@ -115,6 +119,8 @@ private:
     CollisionSystem();
 
     void SortPairs();
+    bool PairsInTableOrder() const;
+    static bool PairBefore(const ColPair& a, const ColPair& b);
     bool ReadGroupsDocument(const Json::Value& root);
     void ReadPair(const std::string& key, const Json::Value& pair);
     void EndPairAtOnce(Collider* a, Collider* b);

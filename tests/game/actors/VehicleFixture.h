@@ -174,16 +174,14 @@ protected:
 
     // Loads an archetype of the game's assets folder and registers it.
     void LoadArchetype(const std::string& name) {
-        const std::string file = std::string(__FILE__);
-        const std::string assets = file.substr(0, file.rfind("/tests/")) + "/assets/Archetypes/";
+        const std::string assets = AssetsFolder() + "Archetypes/";
         auto archetype = std::make_unique<Archetype>(assets + name + ".json");
         ASSERT_TRUE(archetype->Load()) << name;
         mArchetypes.push_back(std::move(archetype));
     }
 
     static std::string AssetsFolder() {
-        const std::string file = std::string(__FILE__);
-        return file.substr(0, file.rfind("/tests/")) + "/assets/";
+        return std::string(ROVLET_SOURCE_DIR) + "/assets/";
     }
 
     // One Play frame of logic, as the frame update runs it.

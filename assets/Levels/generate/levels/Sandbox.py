@@ -1,0 +1,1214 @@
+"""Sandbox: a walled test yard with crates, a ramp, a kamikaze and two
+kinds of turret; reached from the editor (File > Change Level)."""
+
+import rigs
+from rovlevel import Level, Obj
+
+DESCRIPTION = "Test level for level changes"
+
+
+def build():
+    level = Level("Sandbox", DESCRIPTION, clear_color=(0.45, 0.6, 0.85))
+    o = Obj('Sun', pos=(10.0, 60.0, 20.0), quat=(-0.5208631612480551, -0.18230210643681927, 0.0, 0.8339469463001715))
+    o.add('Light', {'mActive': True,
+         'mAmbient': {'x': 0.3, 'y': 0.3, 'z': 0.35},
+         'mConstantAtt': 0.0,
+         'mDiffuse': {'x': 0.9, 'y': 0.85, 'z': 0.75},
+         'mFalloff': 0.6,
+         'mFirstLight': True,
+         'mInnerCone': 0.2,
+         'mLighType': 1,
+         'mLinearAtt': 0.0,
+         'mOutterCone': 0.5,
+         'mQuadtraticAtt': 0.0,
+         'mSpecular': {'x': 1.0, 'y': 1.0, 'z': 1.0}})
+    level.add(o)
+    o = Obj('Floor', pos=(0.0, -0.5, 0.0), scale=(160.0, 1.0, 160.0), tags=['Floor'])
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.18000000000000002, 'y': 0.24, 'z': 0.16000000000000003},
+         'mDiffuse': {'x': 0.45, 'y': 0.6, 'z': 0.4},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-48.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-48.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-48.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-48.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-32.0, 0.01, -32.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-32.0, 0.01, 0.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-32.0, 0.01, 32.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-16.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-16.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-16.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(-16.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(0.0, 0.01, -32.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(0.0, 0.01, 0.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(0.0, 0.01, 32.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(16.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(16.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(16.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(16.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(32.0, 0.01, -32.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(32.0, 0.01, 0.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(32.0, 0.01, 32.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(48.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(48.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(48.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Tile', pos=(48.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
+         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('WallNorth', pos=(0.0, 3.0, -80.0), scale=(160.0, 6.0, 1.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 8,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
+         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('WallSouth', pos=(0.0, 3.0, 80.0), scale=(160.0, 6.0, 1.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 8,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
+         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('WallEast', pos=(80.0, 3.0, 0.0), scale=(1.0, 6.0, 160.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 8,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
+         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('WallWest', pos=(-80.0, 3.0, 0.0), scale=(1.0, 6.0, 160.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 8,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
+         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate0', pos=(-12.0, 1.5, -18.0), scale=(3.0, 3.0, 3.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.34, 'y': 0.06, 'z': 0.04000000000000001},
+         'mDiffuse': {'x': 0.85, 'y': 0.15, 'z': 0.1},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate1', pos=(10.0, 2.0, -25.0), scale=(4.0, 4.0, 4.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.12, 'z': 0.36000000000000004},
+         'mDiffuse': {'x': 0.15, 'y': 0.3, 'z': 0.9},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate2', pos=(25.0, 1.25, 5.0), scale=(2.5, 2.5, 2.5))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.30000000000000004, 'z': 0.08000000000000002},
+         'mDiffuse': {'x': 0.9, 'y': 0.75, 'z': 0.2},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate3', pos=(-25.0, 2.5, 10.0), scale=(5.0, 5.0, 5.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.08000000000000002, 'z': 0.32000000000000006},
+         'mDiffuse': {'x': 0.6, 'y': 0.2, 'z': 0.8},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate4', pos=(0.0, 3.0, -45.0), scale=(6.0, 6.0, 6.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.32000000000000006, 'z': 0.32000000000000006},
+         'mDiffuse': {'x': 0.2, 'y': 0.8, 'z': 0.8},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate5', pos=(18.0, 1.5, 30.0), scale=(3.0, 3.0, 3.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.34, 'y': 0.06, 'z': 0.04000000000000001},
+         'mDiffuse': {'x': 0.85, 'y': 0.15, 'z': 0.1},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Crate6', pos=(-15.0, 2.0, 35.0), scale=(4.0, 4.0, 4.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.12, 'z': 0.36000000000000004},
+         'mDiffuse': {'x': 0.15, 'y': 0.3, 'z': 0.9},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    o = Obj('Ramp', pos=(-35.0, 0.5, -20.0), scale=(8.0, 1.0, 12.0))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 3,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Material', {'mAmbient': {'x': 0.27999999999999997, 'y': 0.2, 'z': 0.12},
+         'mDiffuse': {'x': 0.7, 'y': 0.5, 'z': 0.3},
+         'mDiffuseTex': '',
+         'mShininess': 16.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    level.add(o)
+    rigs.vehicle(level, 0.0, 0.0, 10.0)
+    level.use_archetype("TurretBullet")
+    level.use_sound("TurretShoot.wav")
+    o = Obj('Kamikaze', pos=(-22.0, 0.6, -10.0), scale=(1.5, 1.5, 1.5))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 2,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
+         'mCollisionGroup': 5,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('Kamikaze', {'mBounceForce': 900.0,
+         'mCurrentTime': 0.0,
+         'mCurrentTimeExplode': 0.0,
+         'mDropsScrew': False,
+         'mGetOutFloorForce': 1200.0,
+         'mMaxHeight': 6.0,
+         'mMaxLife': 100.0,
+         'mMaxTimeToLive': 6.0,
+         'mMinDistance': 4.0,
+         'mTarget->mName': 'Durvo',
+         'mVelocityChasing': 3.0,
+         'mVelocityPath': 15.0,
+         'radiusPath': 5.0,
+         'triggerPoint': {'x': -18.0, 'y': 0.6, 'z': -6.0},
+         'triggerRadiusPoint': 9.0})
+    o.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.04000000000000001, 'z': 0.04000000000000001},
+         'mDiffuse': {'x': 0.9, 'y': 0.1, 'z': 0.1},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Sphere',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': False,
+         'size': 0})
+    o.add('Path3D', {'PathsPoint': [{'mName': 'Point0',
+                         'mPoint': {'x': -22.0, 'y': 0.6, 'z': -10.0},
+                         'mTime': 0.0,
+                         'mType': 0},
+                        {'mName': 'Point1',
+                         'mPoint': {'x': -14.0, 'y': 0.6, 'z': -10.0},
+                         'mTime': 2.0,
+                         'mType': 0},
+                        {'mName': 'Point2',
+                         'mPoint': {'x': -14.0, 'y': 0.6, 'z': -2.0},
+                         'mTime': 4.0,
+                         'mType': 0},
+                        {'mName': 'Point3',
+                         'mPoint': {'x': -22.0, 'y': 0.6, 'z': -2.0},
+                         'mTime': 6.0,
+                         'mType': 0},
+                        {'mName': 'Point4',
+                         'mPoint': {'x': -22.0, 'y': 0.6, 'z': -10.0},
+                         'mTime': 8.0,
+                         'mType': 0}],
+         'PathsSegment': [{'index': [0, 1, 2, 3, 4],
+                           'mEnum': 0,
+                           'mName': 'Segment0',
+                           'mSegmentIndex': 0,
+                           'mSegmentPointsIndexSize': 5,
+                           'mSegmentTime': 8.0,
+                           'mSegmentTimeStarts': 0.0}],
+         'mChangeOrientation': False,
+         'mPathDirection': True,
+         'mPathSegmentsSize': 1,
+         'mPointNumber': 5,
+         'mPointsSize': 5,
+         'mSegmentNumber': 1})
+    o.add('RigidBody', {'mDrag': 1.0, 'mGravity': 20.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 2})
+    o_0 = Obj('KamikazeTrail', pos=(0.0, 0.0, 0.0))
+    o_0.add('ParticleSystem', {'mActive': True,
+         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
+         'mArea.mName': 'Sphere',
+         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaRadius': 0.8,
+         'mAreaSamePosParticleSys': True,
+         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mCameras': None,
+         'mDiffuseEndMax': {'x': 0.3, 'y': 0.2, 'z': 0.1},
+         'mDiffuseEndMin': {'x': 0.3, 'y': 0.2, 'z': 0.1},
+         'mDiffuseMax': {'x': 0.5, 'y': 0.35, 'z': 0.2},
+         'mDiffuseMin': {'x': 0.5, 'y': 0.35, 'z': 0.2},
+         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
+         'mForgetAmbient': False,
+         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
+         'mLoop': True,
+         'mMaintainAspectRatio': True,
+         'mMaxLifeTime': 0.25,
+         'mMaxRotationX': 90.0,
+         'mMaxRotationY': 90.0,
+         'mMaxRotationZ': 90.0,
+         'mMaxScale': {'x': 0.35, 'y': 0.35, 'z': 0.35},
+         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
+         'mMaxSpawnTime': 0.02,
+         'mMaxVelocity': 0.02,
+         'mMinLifeTime': 0.1,
+         'mMinRotationX': 0.0,
+         'mMinRotationY': 0.0,
+         'mMinRotationZ': 0.0,
+         'mMinScale': {'x': 0.2, 'y': 0.2, 'z': 0.2},
+         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mMinVelocity': 0.0,
+         'mModelName': 'Cube',
+         'mNumberParticlesTotal': 30,
+         'mRandomColor': False,
+         'mRotateWhileMoving': False,
+         'mShaderPlane': True,
+         'mShadow': False,
+         'mShininess': 1.0,
+         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mVelocityRotation': 0.0,
+         'mVerticalAngle': {'x': 0.0, 'y': 60.0},
+         'size': 0})
+    o.child(o_0)
+    o_1 = Obj('DeathParticles', pos=(0.0, 0.0, 0.0))
+    o_1.add('ParticleSystem', {'mActive': False,
+         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
+         'mArea.mName': 'Sphere',
+         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaRadius': 0.3,
+         'mAreaSamePosParticleSys': True,
+         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mCameras': None,
+         'mDiffuseEndMax': {'x': 0.5, 'y': 0.0, 'z': 0.0},
+         'mDiffuseEndMin': {'x': 0.5, 'y': 0.0, 'z': 0.0},
+         'mDiffuseMax': {'x': 1.0, 'y': 0.5, 'z': 0.1},
+         'mDiffuseMin': {'x': 1.0, 'y': 0.5, 'z': 0.1},
+         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
+         'mForgetAmbient': False,
+         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
+         'mLoop': False,
+         'mMaintainAspectRatio': True,
+         'mMaxLifeTime': 0.7,
+         'mMaxRotationX': 90.0,
+         'mMaxRotationY': 90.0,
+         'mMaxRotationZ': 90.0,
+         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
+         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
+         'mMaxSpawnTime': 0.0,
+         'mMaxVelocity': 0.4,
+         'mMinLifeTime': 0.3,
+         'mMinRotationX': 0.0,
+         'mMinRotationY': 0.0,
+         'mMinRotationZ': 0.0,
+         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
+         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mMinVelocity': 0.08,
+         'mModelName': 'Cube',
+         'mNumberParticlesTotal': 120,
+         'mRandomColor': False,
+         'mRotateWhileMoving': False,
+         'mShaderPlane': True,
+         'mShadow': False,
+         'mShininess': 1.0,
+         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mVelocityRotation': 0.0,
+         'mVerticalAngle': {'x': 0.0, 'y': 180.0},
+         'size': 0})
+    o.child(o_1)
+    o_2 = Obj('KamikazeMoveSound', pos=(0.0, 0.0, 0.0))
+    o_2.add('SoundSource', {'ConeSettings[0]': 360.0,
+         'ConeSettings[1]': 360.0,
+         'ConeSettings[2]': 1.0,
+         'Debug': False,
+         'EventParameters': [],
+         'Parameters': 0,
+         'ScopeDistance[0]': 1.0,
+         'ScopeDistance[1]': 80.0,
+         'SoundType': 1,
+         'SourceType': 0,
+         'mLoopCount': -1,
+         'mute': False,
+         'name': 'Motor',
+         'paused': False,
+         'volume': 0.3})
+    o.child(o_2)
+    o_3 = Obj('KamikazeExplosionSound', pos=(0.0, 0.0, 0.0))
+    o_3.add('SoundSource', {'ConeSettings[0]': 360.0,
+         'ConeSettings[1]': 360.0,
+         'ConeSettings[2]': 1.0,
+         'Debug': False,
+         'EventParameters': [],
+         'Parameters': 0,
+         'ScopeDistance[0]': 1.0,
+         'ScopeDistance[1]': 80.0,
+         'SoundType': 1,
+         'SourceType': 0,
+         'mLoopCount': 0,
+         'mute': False,
+         'name': 'Explosion',
+         'paused': False,
+         'volume': 1.0})
+    o.child(o_3)
+    o_4 = Obj('KamikazeAppearSound', pos=(0.0, 0.0, 0.0))
+    o_4.add('SoundSource', {'ConeSettings[0]': 360.0,
+         'ConeSettings[1]': 360.0,
+         'ConeSettings[2]': 1.0,
+         'Debug': False,
+         'EventParameters': [],
+         'Parameters': 0,
+         'ScopeDistance[0]': 1.0,
+         'ScopeDistance[1]': 80.0,
+         'SoundType': 1,
+         'SourceType': 0,
+         'mLoopCount': 0,
+         'mute': False,
+         'name': 'MineThrow',
+         'paused': False,
+         'volume': 1.0})
+    o.child(o_4)
+    level.add(o)
+    o = Obj('TurretBase', pos=(20.0, 0.75, -20.0))
+    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.12, 'z': 0.13999999999999999},
+         'mDiffuse': {'x': 0.3, 'y': 0.3, 'z': 0.35},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o.add('TurretBody', {})
+    o_0 = Obj('Turret', pos=(0.0, 1.2, 0.0), scale=(1.6, 1.2, 1.6))
+    o_0.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 2.0, 'y': 1.5, 'z': 2.0}},
+         'mCollisionGroup': 5,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o_0.add('Material', {'mAmbient': {'x': 0.32000000000000006, 'y': 0.22000000000000003, 'z': 0.04000000000000001},
+         'mDiffuse': {'x': 0.8, 'y': 0.55, 'z': 0.1},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o_0.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Sphere',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o_0.add('Turret', {'mAngleLimit': 35.0,
+         'mAttackTime': 1.2,
+         'mBulletLifeTime': 3.0,
+         'mBulletSpeed': 25.0,
+         'mDistance2Attack': 30.0,
+         'mDropsScrew': False,
+         'mHomingBullets': False,
+         'mMaxLife': 100.0,
+         'mPatrolAngleLimit': 140.0,
+         'mPatrolInCircle': False,
+         'mPatrolSpeed': 40.0,
+         'mTargetTime': 2.0})
+    o_0_0 = Obj('TurretGun', pos=(0.0, 0.1, 0.8), scale=(0.25, 0.25, 1.0))
+    o_0_0.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.08000000000000002, 'z': 0.08000000000000002},
+         'mDiffuse': {'x': 0.2, 'y': 0.2, 'z': 0.2},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o_0_0.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o_0_0_0 = Obj('TurretMuzzle', pos=(0.0, 0.0, 0.8))
+    o_0_0.child(o_0_0_0)
+    o_0.child(o_0_0)
+    o_0_1 = Obj('TurretShootSound', pos=(0.0, 0.0, 0.0))
+    o_0_1.add('SoundSource', {'ConeSettings[0]': 360.0,
+         'ConeSettings[1]': 360.0,
+         'ConeSettings[2]': 1.0,
+         'Debug': False,
+         'EventParameters': [],
+         'Parameters': 0,
+         'ScopeDistance[0]': 1.0,
+         'ScopeDistance[1]': 80.0,
+         'SoundType': 1,
+         'SourceType': 0,
+         'mLoopCount': 0,
+         'mute': False,
+         'name': 'TurretShoot',
+         'paused': False,
+         'volume': 1.0})
+    o_0.child(o_0_1)
+    o.child(o_0)
+    o_1 = Obj('TurretDeathParticles', pos=(0.0, 1.5, 0.0))
+    o_1.add('ParticleSystem', {'mActive': False,
+         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
+         'mArea.mName': 'Sphere',
+         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaRadius': 0.3,
+         'mAreaSamePosParticleSys': True,
+         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mCameras': None,
+         'mDiffuseEndMax': {'x': 0.4, 'y': 0.0, 'z': 0.0},
+         'mDiffuseEndMin': {'x': 0.4, 'y': 0.0, 'z': 0.0},
+         'mDiffuseMax': {'x': 1.0, 'y': 0.5, 'z': 0.1},
+         'mDiffuseMin': {'x': 1.0, 'y': 0.5, 'z': 0.1},
+         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
+         'mForgetAmbient': False,
+         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
+         'mLoop': True,
+         'mMaintainAspectRatio': True,
+         'mMaxLifeTime': 0.7,
+         'mMaxRotationX': 90.0,
+         'mMaxRotationY': 90.0,
+         'mMaxRotationZ': 90.0,
+         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
+         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
+         'mMaxSpawnTime': 0.0,
+         'mMaxVelocity': 0.35,
+         'mMinLifeTime': 0.3,
+         'mMinRotationX': 0.0,
+         'mMinRotationY': 0.0,
+         'mMinRotationZ': 0.0,
+         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
+         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mMinVelocity': 0.08,
+         'mModelName': 'Cube',
+         'mNumberParticlesTotal': 150,
+         'mRandomColor': False,
+         'mRotateWhileMoving': False,
+         'mShaderPlane': True,
+         'mShadow': False,
+         'mShininess': 1.0,
+         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mVelocityRotation': 0.0,
+         'mVerticalAngle': {'x': 0.0, 'y': 180.0},
+         'size': 0})
+    o.child(o_1)
+    o_2 = Obj('TurretExplosionSound', pos=(0.0, 0.0, 0.0))
+    o_2.add('SoundSource', {'ConeSettings[0]': 360.0,
+         'ConeSettings[1]': 360.0,
+         'ConeSettings[2]': 1.0,
+         'Debug': False,
+         'EventParameters': [],
+         'Parameters': 0,
+         'ScopeDistance[0]': 1.0,
+         'ScopeDistance[1]': 80.0,
+         'SoundType': 1,
+         'SourceType': 0,
+         'mLoopCount': 0,
+         'mute': False,
+         'name': 'Explosion',
+         'paused': False,
+         'volume': 1.0})
+    o.child(o_2)
+    level.add(o)
+    o = Obj('FlyingTurret', pos=(-6.0, 1.5, -32.0), scale=(1.5, 1.5, 1.5))
+    o.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 2,
+                        'mGhost': True,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 1.2, 'y': 1.2, 'z': 1.2}},
+         'mCollisionGroup': 5,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o.add('FlyingTurret', {'mChasePlayer': {'mRadius': 12.0}, 'mDropsScrew': False, 'mHeight': 6.0})
+    o.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.16000000000000003, 'z': 0.36000000000000004},
+         'mDiffuse': {'x': 0.2, 'y': 0.4, 'z': 0.9},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Sphere',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o.add('RigidBody', {'mDrag': 1.0, 'mGravity': 0.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 2})
+    o_0 = Obj('Explosion', pos=(0.0, 0.0, 0.0))
+    o_0.add('ParticleSystem', {'mActive': False,
+         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
+         'mArea.mName': 'Sphere',
+         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mAreaRadius': 0.3,
+         'mAreaSamePosParticleSys': True,
+         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mCameras': None,
+         'mDiffuseEndMax': {'x': 0.5, 'y': 0.1, 'z': 0.0},
+         'mDiffuseEndMin': {'x': 0.5, 'y': 0.1, 'z': 0.0},
+         'mDiffuseMax': {'x': 1.0, 'y': 0.6, 'z': 0.2},
+         'mDiffuseMin': {'x': 1.0, 'y': 0.6, 'z': 0.2},
+         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
+         'mForgetAmbient': False,
+         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
+         'mLoop': True,
+         'mMaintainAspectRatio': True,
+         'mMaxLifeTime': 0.7,
+         'mMaxRotationX': 90.0,
+         'mMaxRotationY': 90.0,
+         'mMaxRotationZ': 90.0,
+         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
+         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
+         'mMaxSpawnTime': 0.0,
+         'mMaxVelocity': 0.35,
+         'mMinLifeTime': 0.3,
+         'mMinRotationX': 0.0,
+         'mMinRotationY': 0.0,
+         'mMinRotationZ': 0.0,
+         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
+         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mMinVelocity': 0.08,
+         'mModelName': 'Cube',
+         'mNumberParticlesTotal': 150,
+         'mRandomColor': False,
+         'mRotateWhileMoving': False,
+         'mShaderPlane': True,
+         'mShadow': False,
+         'mShininess': 1.0,
+         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+         'mVelocityRotation': 0.0,
+         'mVerticalAngle': {'x': 0.0, 'y': 180.0},
+         'size': 0})
+    o.child(o_0)
+    o_1 = Obj('TurretCannon', pos=(0.0, 0.0, 0.7), scale=(0.2, 0.2, 0.6))
+    o_1.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.06, 'z': 0.08000000000000002},
+         'mDiffuse': {'x': 0.15, 'y': 0.15, 'z': 0.2},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o_1.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o.child(o_1)
+    o_2 = Obj('Helmet', pos=(0.0, 0.55, 0.0), scale=(0.8, 0.3, 0.8))
+    o_2.add('Material', {'mAmbient': {'x': 0.27999999999999997, 'y': 0.27999999999999997, 'z': 0.30000000000000004},
+         'mDiffuse': {'x': 0.7, 'y': 0.7, 'z': 0.75},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o_2.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Sphere',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o_2_0 = Obj('Helix', pos=(0.0, 1.2, 0.0), scale=(3.0, 0.2, 0.3))
+    o_2_0.add('Material', {'mAmbient': {'x': 0.04000000000000001, 'y': 0.04000000000000001, 'z': 0.04000000000000001},
+         'mDiffuse': {'x': 0.1, 'y': 0.1, 'z': 0.1},
+         'mDiffuseTex': '',
+         'mShininess': 32.0,
+         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
+    o_2_0.add('ModelRenderer', {'mBlendActive': False,
+         'mCameras': None,
+         'mMaterialFromLoad': False,
+         'mModelName': 'Cube',
+         'mOutlineActive': False,
+         'mShaderName': 'Phong',
+         'mVisible': True,
+         'size': 0})
+    o_2.child(o_2_0)
+    o.child(o_2)
+    o_3 = Obj('FlyingActivator', pos=(0.0, 0.0, 7.0))
+    o_3.add('Collider', {'Collider 0': {'Lvl': False,
+                        'mColType': 0,
+                        'mGhost': False,
+                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
+                        'mScale': {'x': 12.0, 'y': 4.0, 'z': 12.0}},
+         'mCollisionGroup': 10,
+         'mLevel': False,
+         'mLevelCollider': '',
+         'mSize': 1})
+    o_3.add('FlyingEnemyActivator', {})
+    o.child(o_3)
+    level.add(o)
+    return level
