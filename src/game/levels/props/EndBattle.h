@@ -7,6 +7,7 @@
  * it is when the camera comes back).
  */
 #include "game/levels/Reaction.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -34,7 +35,7 @@ public:
     bool mCameraEffect = false;
     float mCameraTime = 0.0f;
     float mCameraClock = 0.0f;
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
 
 private:
     void CutToCamera();

@@ -8,6 +8,7 @@
  * vehicle is freed again.
  */
 #include "game/levels/Reaction.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -41,7 +42,7 @@ public:
     bool mCameraEffect = false;
     float mCameraTime = 0.0f;
     float mCameraClock = 0.0f;
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
     bool mTowardFinal = true;
     bool mSecondPhase = false;
     float mPausedTime = 0.0f;
