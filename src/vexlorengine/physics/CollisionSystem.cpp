@@ -352,12 +352,12 @@ void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) 
 }
 
 void CollisionSystem::Update() {
-    Resolve();
+    Resolve(mIterations);
     if (mContactCount != 0) ProcessContacts();
 }
 
-void CollisionSystem::Resolve() {
-    for (uint64_t iteration = 0; iteration < mIterations; ++iteration) {
+void CollisionSystem::Resolve(uint64_t iterations) {
+    for (uint64_t iteration = 0; iteration < iterations; ++iteration) {
         for (std::size_t k = 0; k < mPairs.size(); ++k) {
             const ColPair pair = mPairs[k];
             if (!pair.mState || pair.mGroup1 >= mGroups.size() || pair.mGroup2 >= mGroups.size()) continue;

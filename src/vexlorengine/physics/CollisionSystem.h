@@ -80,9 +80,10 @@ public:
 
     // The collision pass and the contact events of one frame.
     void Update();
-    // The pass's pushes and velocity responses alone; the contacts it finds
-    // wait for the frame's Update to be reported, once, with the others.
-    void Resolve();
+    // The pass's pushes and velocity responses alone, over iterations
+    // rounds; the contacts it finds wait for the frame's Update to be
+    // reported, once, with the others.
+    void Resolve(uint64_t iterations);
     void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
     // Records the ordered pair (a, b) once per frame.
     void AddContactPair(Collider* a, Collider* b);
