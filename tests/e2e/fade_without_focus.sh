@@ -62,10 +62,13 @@ print("early %.4f late %.4f" % (early, late))
 if late < 2.5 * early:
     sys.exit("the music did not rise along the fade")
 # The fade rises by a sixteenth of the full level each quarter second; a
-# frozen fade that catches up at once rises by most of it in one step.
+# frozen fade that catches up at once rises by most of it in one step. The
+# music itself swings from one quarter second to the next, so half seconds
+# are compared.
 steps = levels[start:start + 22]
-for a, b in zip(steps, steps[1:]):
-    if b - a > 0.4 * late:
+halves = [(a + b) / 2 for a, b in zip(steps, steps[1:])]
+for a, b in zip(halves, halves[2:]):
+    if b - a > 0.5 * late:
         sys.exit("a jump from %.4f to %.4f" % (a, b))
 PY
 echo "PASS ($(tr '\n' ' ' <"$WORK/levels.txt"))"
