@@ -31,8 +31,9 @@ VEHICLE_IDS = 9000
 def vehicle(level, x=0.0, y=0.0, z=0.0):
     """The Durvo with its turret, cannon, sounds, trail and camera, placed at (x, y, z).
 
-    Adds "Durvo" (tag "Player"), "DurvoCamera", the crosshair "Cross" and
-    "DurvoParticle" to the level and returns the "Durvo" object."""
+    Adds "Durvo" (tag "Player"), "DurvoCamera" (with the level's SoundListener),
+    the crosshair "Cross" and "DurvoParticle" to the level and returns the
+    "Durvo" object."""
     for archetype in ("DurvoBullet", "Mine"):
         level.use_archetype(archetype)
     level.use_bank("Durvo.bank")
@@ -311,6 +312,8 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
          'mSize': 10.0,
          'mViewport': {'mPos': {'x': 0, 'y': 0}, 'mSize': {'x': 1, 'y': 1}}})
     camera.add('DurvoCameraTP', {'mHeighChangeRatio': 4.0, 'mHeightOffset': 4.0, 'mPosOffset': 10.0})
+    # The player's ear rides with the view, so the 3D sounds are heard from where they are seen.
+    camera.add('SoundListener', None)
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
     cross.add('ModelRenderer', {'mBlendActive': False,
          'mCameras': None,
