@@ -11,6 +11,7 @@ PACKAGES=(
   libgl1-mesa-dev libgl1-mesa-dri mesa-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick sox python3 ccache
+  libbullet-dev
   fonts-comic-neue fonts-dejavu-core
 )
 

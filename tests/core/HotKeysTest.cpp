@@ -18,6 +18,7 @@ struct HotKeyCase {
     EngineMode expectedMode;
     bool expectedOverlay;
     std::vector<std::string> expectedCalls;
+    bool levelAwake = false;  // the loaded level went through its awake pass
 };
 
 class HotKeysTest : public ::testing::TestWithParam<HotKeyCase> {
@@ -38,6 +39,7 @@ protected:
         hooks.unloadLevel = record("unload");
         hooks.saveLevel = record("save");
         hooks.awakeAll = record("awake");
+        hooks.levelAwake = [this] { return levelAwake; };
         hooks.setupEditorCamera = record("editorCamera");
         hooks.setupGameCameras = record("gameCameras");
         hooks.beginEditorFrame = record("beginEditor");
@@ -54,6 +56,7 @@ protected:
 
     GlobalSettings* settings = nullptr;
     std::vector<std::string> calls;
+    bool levelAwake = false;
 };
 
 // Only the calls that tell the modes apart are recorded: loading, saving,
@@ -61,7 +64,10 @@ protected:
 const HotKeyCase kCases[] = {
     {"F5InPlayDoesNothing", EngineMode::Play, false, SDLK_F5, Held, Held, EngineMode::Play, false, {}},
     {"F5InPauseResumesWithoutSaving", EngineMode::Pause, false, SDLK_F5, Held, Held, EngineMode::Play, false,
-     {"gameCameras", "grab"}},
+     {"gameCameras", "grab"}, true},
+    // Changing or restarting the level in Pause loads it without waking it.
+    {"F5InPauseWakesALevelLoadedThere", EngineMode::Pause, false, SDLK_F5, Held, Held, EngineMode::Play, false,
+     {"gameCameras", "awake", "grab"}},
     {"F5InEditSavesAndWakes", EngineMode::Edit, false, SDLK_F5, Held, Held, EngineMode::Play, false,
      {"gameCameras", "save", "awake", "grab"}},
     {"F6InPlayPauses", EngineMode::Play, false, SDLK_F6, Held, Held, EngineMode::Pause, false,
@@ -81,6 +87,10 @@ const HotKeyCase kCases[] = {
     {"DInPlayClosesOverlayAndRenders", EngineMode::Play, true, SDLK_d, Held, Held, EngineMode::Play, false,
      {"grab", "renderEditor"}},
     {"DInEditOnlyFlipsTheFlag", EngineMode::Edit, false, SDLK_d, Held, Held, EngineMode::Edit, true, {"release"}},
+    // The editor is drawn in Edit whatever the flag: the pointer stays free.
+    {"DInEditNeverGrabsTheMouse", EngineMode::Edit, true, SDLK_d, Held, Held, EngineMode::Edit, false, {"release"}},
+    {"DInPauseNeverGrabsTheMouse", EngineMode::Pause, true, SDLK_d, Held, Held, EngineMode::Pause, false,
+     {"release"}},
     {"ModifiersPressedThisFrameDoNotCount", EngineMode::Edit, false, SDLK_F5, Pressed, Held, EngineMode::Edit, false,
      {}},
     {"ShiftPressedThisFrameDoesNotCount", EngineMode::Edit, false, SDLK_F5, Held, Pressed, EngineMode::Edit, false,
@@ -93,6 +103,7 @@ TEST_P(HotKeysTest, ActsOnlyWithHeldModifiersAndAPressedKey) {
     const HotKeyCase& c = GetParam();
     settings->mEngineMode = c.mode;
     settings->mEditorOverlay = c.overlay;
+    levelAwake = c.levelAwake;
     InputManager* input = InputManager::Instance();
     input->mKeys[SDLK_LCTRL] = c.ctrl;
     input->mKeys[SDLK_LSHIFT] = c.shift;

@@ -129,4 +129,14 @@ TEST_F(ManagerTest, DestroyRootEmptiesTheTagIndex) {
     mRoot = mManager->CreateRoot();
 }
 
+// Entering Play wakes a level only once: a level loaded in Pause has had
+// no awake pass, one woken on load or by an earlier Play keeps its state.
+TEST_F(ManagerTest, TheAwakePassIsRememberedUntilTheNextLevel) {
+    EXPECT_FALSE(mManager->LevelAwake());
+    mManager->AwakeAll();
+    EXPECT_TRUE(mManager->LevelAwake());
+    mRoot = mManager->CreateRoot();
+    EXPECT_FALSE(mManager->LevelAwake()) << "a new level starts asleep";
+}
+
 }  // namespace

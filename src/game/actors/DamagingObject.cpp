@@ -5,6 +5,7 @@
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
+#include <imgui.h>
 
 void DamagingObject::OnCollisionEnter(Collider* other) {
     if (other && other->mOwner) {
@@ -25,4 +26,9 @@ void DamagingObject::ToJson(Json::Value& value) {
 void DamagingObject::FromJson(Json::Value& value) {
     ReadEnemyFloat(value, "mDamage", mDamage, "DamagingObject");
     ReadEnemyBool(value, "mDeadOnCollision", mDeadOnCollision, "DamagingObject");
+}
+
+void DamagingObject::Edit() {
+    ImGui::InputFloat("Damage deal", &mDamage, 0.0f, 0.0f, "%.3f");
+    ImGui::Checkbox("Die on collision ", &mDeadOnCollision);
 }

@@ -12,6 +12,7 @@ public:
     void OnCollisionEnter(Collider* other) override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
 
     float mDamage = 0.0f;
     bool mDeadOnCollision = false;

@@ -1,13 +1,13 @@
 #include "game/actors/DurvoCameraTP.h"
 
 #include "game/actors/ActorLookup.h"
-#include "game/actors/CameraAim.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/Intersection.h"
 #include "vexlorengine/physics/Ray.h"
+#include <imgui.h>
 
 namespace {
 
@@ -43,7 +43,7 @@ void DurvoCameraTP::Update() {
         PlaceBehindTurret();
         ResolveCameraCollision();
     } else if (mLimitDeath) {
-        AimCameraAt(mOwner->mTransform, mTurret->mTransform.mWorldPosition, kUp);
+        mOwner->mTransform.LookAtInverse(mTurret->mTransform.mWorldPosition, kUp);
     }
 }
 
@@ -98,7 +98,7 @@ void DurvoCameraTP::ResolveCameraCollision() {
         camera.Update();
         PushOutOfShapes(*hit, point);
     }
-    AimCameraAt(camera, mCross->mTransform.mPosition, kUp);
+    camera.LookAtInverse(mCross->mTransform.mPosition, kUp);
 }
 
 void DurvoCameraTP::PushOutOfShapes(const Collider& hit, const glm::vec3& point) {
@@ -155,4 +155,10 @@ void DurvoCameraTP::FromJson(Json::Value& value) {
     mHeightOffset = value["mHeightOffset"].asFloat();
     mHeighChangeRatio = value["mHeighChangeRatio"].asFloat();
     mPosOffset = value["mPosOffset"].asFloat();
+}
+
+void DurvoCameraTP::Edit() {
+    ImGui::InputFloat("Height Offset", &mHeightOffset, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Heigh Change Ratio", &mHeighChangeRatio, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Pos Offset", &mPosOffset, 0.0f, 0.0f, "%.3f");
 }

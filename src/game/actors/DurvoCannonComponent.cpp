@@ -19,12 +19,11 @@
 
 #include <cmath>
 #include <iostream>
+#include <imgui.h>
 
 namespace {
 
 const float kTriggerOn = 0.5f;
-const float kPitchUpLimit = -0.6f;
-const float kPitchDownLimit = 0.4f;
 
 GameObject* Instantiate(const std::string& archetype) {
     Archetype* found = ObjectManager::Instance()->FindArchetype(archetype);
@@ -130,16 +129,29 @@ void DurvoCannonComponent::AimCannon() {
     const float pitch = Pitch();
     float angle = 0.0f;
     if (input->mController) {
-        const float s = input->mRightStick.y;
-        if ((pitch < kPitchUpLimit && s > 0.0f) || (pitch > kPitchDownLimit && s < 0.0f)) return;
-        angle = s * dt * maxRotSpeed * -0.25f * mSensibility;
+        angle = input->mRightStick.y * dt * maxRotSpeed * -0.25f * mSensibility;
     } else {
         const float c = static_cast<float>(PointerPosition::Read().y - WindowSettings::Instance()->mHeight / 2);
-        const float d = (c < -0.5f || c > 0.5f) ? -(c * dt) : 0.0f;
-        if ((pitch < kPitchUpLimit && d > 0.0f) || (pitch > kPitchDownLimit && d < 0.0f)) return;
-        angle = -(dt * mMouseFactor * d);
+        if (c < -0.5f || c > 0.5f) angle = MouseAimAngle(c, mMouseFactor);
     }
+    angle = PitchStepWithinLimits(pitch, angle);
     if (angle != 0.0f) mOwner->mTransform.Rotate(angle, glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+float DurvoCannonComponent::MouseAimAngle(float pixels, float factor) {
+    // The pointer is re-centred every frame, so the offset is this frame's
+    // whole mouse move: scaling it by the frame time again would make the
+    // aim depend on the frame rate. The 60 fps step keeps the familiar feel.
+    return pixels * factor * kMouseAimStep * kMouseAimStep;
+}
+
+float DurvoCannonComponent::PitchStepWithinLimits(float pitch, float angle) {
+    // A step that would cross a limit stops at it; a cannon already past a
+    // limit may only come back.
+    const float target = pitch + angle;
+    if (angle < 0.0f && target < kPitchUpLimit) return std::fmin(0.0f, kPitchUpLimit - pitch);
+    if (angle > 0.0f && target > kPitchDownLimit) return std::fmax(0.0f, kPitchDownLimit - pitch);
+    return angle;
 }
 
 void DurvoCannonComponent::FireBullet() {
@@ -246,8 +258,12 @@ void DurvoCannonComponent::PlaceCross() {
 void DurvoCannonComponent::UpdateRecoil(float dt) {
     if (!mRecoiling) return;
     if (mRecoilClock >= kRecoilMs) {
+        // The last step's clock stops short of 180 degrees: put both back
+        // at rest, or each shot leaves them a little swollen.
         mRecoiling = false;
         mRecoilClock = 0.0f;
+        if (GameObject* turret = Turret()) turret->mTransform.SetWorldScale(mTurretRestWorldScale);
+        mOwner->mTransform.SetWorldScale(mCannonRestScale);
         return;
     }
     const float s = std::sin(glm::radians(mRecoilClock));
@@ -282,4 +298,12 @@ void DurvoCannonComponent::FromJson(Json::Value& value) {
     mSensibility = value["mSensibility"].asFloat();
     maxRotSpeed = value["maxRotSpeed"].asFloat();
     mBulletRatio = value["mBulletRatio"].asFloat();
+}
+
+void DurvoCannonComponent::Edit() {
+    ImGui::InputFloat("Mine Throw Force", &mMineThrowForce, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Mine Spawn Time", &mMineTime, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Rotation Speed", &maxRotSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet ratio", &mBulletRatio, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Sensibility Y", &mSensibility, 0.0f, 0.0f, "%.3f");
 }

@@ -11,6 +11,7 @@
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/core/Timer.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 #include "vexlorengine/physics/Ray.h"
@@ -30,6 +31,16 @@ public:
     static constexpr float kRecoilMs = 180.0f;
     static constexpr float kCrossDistance = 30.0f;
     static constexpr float kMineSpawnDistance = 2.0f;
+    static constexpr float kPitchUpLimit = -0.6f;
+    static constexpr float kPitchDownLimit = 0.4f;
+    // The frame time the mouse factors were tuned at (60 fps).
+    static constexpr float kMouseAimStep = 1.0f / 60.0f;
+
+    // Radians of aim for a mouse move of pixels from the window centre,
+    // the same at any frame rate (the turret's yaw uses it too).
+    static float MouseAimAngle(float pixels, float factor);
+    // The pitch step cut so that the cannon ends within its limits.
+    static float PitchStepWithinLimits(float pitch, float angle);
 
     DurvoCannonComponent();
     ~DurvoCannonComponent() override;
@@ -39,6 +50,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 
     void AimCannon();
@@ -53,18 +65,18 @@ public:
 
     bool mCinematicHold = false;
     Timer mFireTimer;
-    GameObject* mCross = nullptr;
-    GameObject* mDurvo = nullptr;
+    ObjectHandle mCross;
+    ObjectHandle mDurvo;
     glm::vec3 mTurretRestScale{1.0f};
     float mMouseFactor = 5.2f;
     float mSensibility = 0.0f;
     bool mBlocked = false;
-    GameObject* mThrowPart = nullptr;
-    ParticleSystem* mThrowPartParticles = nullptr;
+    ObjectHandle mThrowPart;
+    ComponentHandle<ParticleSystem> mThrowPartParticles;
     Timer mThrowPartTimer;
     float mThrowPartTime = 100.0f;
-    Mine* mMine = nullptr;
-    GameObject* mMineObject = nullptr;
+    ComponentHandle<Mine> mMine;
+    ObjectHandle mMineObject;
     float mTimeSinceThrow = 0.0f;
     float mMineThrowForce = 0.0f;
     float mMineTime = 20.0f;
@@ -73,10 +85,10 @@ public:
     float maxRotSpeed = 15.0f;
     float mBulletRatio = 300.0f;
     float mChargeFactor = 0.0f;
-    SoundSource* mCannonSound = nullptr;
-    SoundSource* mMineThrowSound = nullptr;
-    SoundSource* mMineExplodeSound = nullptr;
-    GameObject* mMineArrow = nullptr;
+    ComponentHandle<SoundSource> mCannonSound;
+    ComponentHandle<SoundSource> mMineThrowSound;
+    ComponentHandle<SoundSource> mMineExplodeSound;
+    ObjectHandle mMineArrow;
     bool mRecoiling = false;
     float mRecoilClock = 0.0f;
     glm::vec3 mCannonRestScale{1.0f};

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <imgui.h>
 
 DurvoComponent::DurvoComponent() {
     mGroundRay.mGroup = kGroundGroup;
@@ -174,4 +175,14 @@ void DurvoComponent::FromJson(Json::Value& value) {
     mDashMultiplier = value["mDashMultiplier"].asFloat();
     mStopDrag = value["mStopDrag"].asFloat();
     mOverworld = value["mOverworld"].asBool();
+}
+
+void DurvoComponent::Edit() {
+    ImGui::InputFloat("Mine Force##DurvoComponent", &mMineForce, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Speed##DurvoComponent", &mSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Jumping Speed##DurvoComponent", &mJumpingSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Rotation Speed##DurvoComponent", &mRotSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("DashMultiplier##DurvoComponent", &mDashMultiplier, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("StopDrag##DurvoComponent", &mStopDrag, 0.0f, 0.0f, "%.3f");
+    ImGui::Checkbox("Overworld##DurvoComponent", &mOverworld);
 }

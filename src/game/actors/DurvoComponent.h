@@ -10,6 +10,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 #include "vexlorengine/physics/Ray.h"
@@ -40,6 +41,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void OnCollisionEnter(Collider* other) override;
     void OnCollisionExit(Collider* other) override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
@@ -62,12 +64,12 @@ public:
     float mStopDrag = 1.0f;
     int mFloorContacts = 0;
     bool mMoving = false;
-    RigidBody* mBody = nullptr;
-    Collider* mCollider = nullptr;
-    GameObject* mTurret = nullptr;
-    GameObject* mCamera = nullptr;
+    ComponentHandle<RigidBody> mBody;
+    ComponentHandle<Collider> mCollider;
+    ObjectHandle mTurret;
+    ObjectHandle mCamera;
     bool mOverworld = false;
-    SoundSource* mMotorSound = nullptr;
+    ComponentHandle<SoundSource> mMotorSound;
     Ray mGroundRay;
 
 private:

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <imgui.h>
 
 DurvoHealthComponent::DurvoHealthComponent() {
     korb::Listen(this, mHandlers, &DurvoHealthComponent::OnDamageEvent);
@@ -180,4 +181,9 @@ void DurvoHealthComponent::ToJson(Json::Value& value) {
 void DurvoHealthComponent::FromJson(Json::Value& value) {
     mHealthRestart = value["mHealthRestart"].asFloat();
     mDeathAnimation = value["mDeathAnimation"].asBool();
+}
+
+void DurvoHealthComponent::Edit() {
+    ImGui::InputFloat("Health", &mHealthRestart, 0.0f, 0.0f, "%.3f");
+    ImGui::Checkbox("Death Animation", &mDeathAnimation);
 }

@@ -9,6 +9,7 @@
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/core/Timer.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -32,6 +33,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void OnCollisionEnter(Collider* other) override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 
@@ -52,11 +54,11 @@ public:
     Timer mHitTimer;
     float mInvulnerableTime = 250.0f;
     glm::vec3 mBaseScale{1.0f};
-    GameObject* mOwnerObject = nullptr;
-    RigidBody* mBody = nullptr;
-    GameObject* mDeathParticlesObject = nullptr;
-    ParticleSystem* mDeathParticles = nullptr;
-    SoundSource* mDeathSound = nullptr;
+    ObjectHandle mOwnerObject;
+    ComponentHandle<RigidBody> mBody;
+    ObjectHandle mDeathParticlesObject;
+    ComponentHandle<ParticleSystem> mDeathParticles;
+    ComponentHandle<SoundSource> mDeathSound;
     bool mDeathAnimation = true;
     bool mInTVWorld = false;
     bool mDeathSoundArmed = true;

@@ -1,11 +1,13 @@
 #include "game/actors/DurvoTurretComponent.h"
 
 #include "game/actors/ActorLookup.h"
+#include "game/actors/DurvoCannonComponent.h"
 #include "game/actors/PointerPosition.h"
 #include "vexlorengine/core/InputManager.h"
 #include "vexlorengine/core/WindowSettings.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
+#include <imgui.h>
 
 DurvoTurretComponent::DurvoTurretComponent() {
     korb::Listen(this, mHandlers, &DurvoTurretComponent::OnDurvoBlockEvent);
@@ -39,7 +41,7 @@ float DurvoTurretComponent::YawAngle(float dt) const {
     InputManager* input = InputManager::Instance();
     if (input->mController) return input->mRightStick.x * dt * maxRotSpeed * -0.25f * mSensibility;
     const float off = static_cast<float>(PointerPosition::Read().x - WindowSettings::Instance()->mWidth / 2);
-    if (off < -0.5f || off > 0.5f) return -(off * dt * dt) * mMouseFactor;
+    if (off < -0.5f || off > 0.5f) return -DurvoCannonComponent::MouseAimAngle(off, mMouseFactor);
     return 0.0f;
 }
 
@@ -56,4 +58,9 @@ void DurvoTurretComponent::ToJson(Json::Value& value) {
 void DurvoTurretComponent::FromJson(Json::Value& value) {
     maxRotSpeed = value["maxRotSpeed"].asFloat();
     mSensibility = value["mSensibility"].asFloat();
+}
+
+void DurvoTurretComponent::Edit() {
+    ImGui::InputFloat("RotationSpeed", &maxRotSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Sensibility X", &mSensibility, 0.0f, 0.0f, "%.3f");
 }

@@ -23,6 +23,7 @@ public:
     void Update() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 
     void KeepUpright();

@@ -14,6 +14,7 @@ public:
     void Awake() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    void Edit() override;
 
     std::string mReactionObjectName;
     GameObject* mReactionObject = nullptr;

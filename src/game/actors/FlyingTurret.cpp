@@ -9,6 +9,7 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/ObjectPool.h"
 #include "vexlorengine/physics/Collider.h"
+#include <imgui.h>
 
 namespace {
 const float kFlyingTurretLife = 100.0f;
@@ -116,4 +117,10 @@ void FlyingTurret::FromJson(Json::Value& value) {
     ReadEnemyBool(value, "mDropsScrew", mDropsScrew, self);
     mChasePlayer->mHeight = mHeight;
     if (mOwner) mGoingUp->mStartHeight = mOwner->mTransform.mWorldPosition.y;
+}
+
+void FlyingTurret::Edit() {
+    if (ImGui::InputFloat("Height", &mHeight, 0.0f, 0.0f, "%.3f") && mChasePlayer) mChasePlayer->mHeight = mHeight;
+    if (mChasePlayer) ImGui::InputFloat("Radius", &mChasePlayer->mRadius, 0.0f, 0.0f, "%.3f");
+    ImGui::Checkbox("Drops screw", &mDropsScrew);
 }

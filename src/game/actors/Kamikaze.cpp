@@ -17,6 +17,13 @@
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <iostream>
+#include <imgui.h>
+#include "vexlorengine/editor/Editor.h"
+#include "vexlorengine/editor/TransformGizmo.h"
+#include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/LineRenderer.h"
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace {
 
@@ -284,4 +291,38 @@ void Kamikaze::FromJson(Json::Value& value) {
     ReadEnemyBool(value, "mDropsScrew", mDropsScrew, self);
     ReadEnemyFloat(value, "mMaxLife", mMaxLife, self);
     mTarget = mTargetName.empty() ? nullptr : FindObject(mTargetName);
+}
+
+void Kamikaze::Edit() {
+    ImGui::InputFloat("Live time", &mMaxTimeToLive, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Dist to explode", &mMinDistance, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Chase velocity", &mVelocityChasing, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Max life", &mMaxLife, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bounce force", &mBounceForce, 15.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Exit floor force", &mGetOutFloorForce, 100.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Max height", &mMaxHeight, 10.0f, 0.0f, "%.3f");
+    ImGui::Checkbox("Drops screw", &mDropsScrew);
+    // While the trigger's own gizmo is up the object's gizmo steps aside,
+    // so one drag moves one of them.
+    Path3D* path = mOwner ? mOwner->GetComponent<Path3D>() : nullptr;
+    if (!ImGui::CollapsingHeader("Trigger area")) {
+        if (path) path->mAllowObjectGizmo = true;
+        return;
+    }
+    if (path) path->mAllowObjectGizmo = false;
+    ImGui::InputFloat("Trigger radius", &triggerRadiusPoint, 10.0f, 0.0f, "%.3f");
+    MoveTriggerPoint();
+    LineRenderer::Instance()->DrawWireSphere(triggerPoint, triggerRadiusPoint, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+void Kamikaze::MoveTriggerPoint() {
+    Editor* editor = Editor::Existing();
+    if (!editor || !editor->mCamera) return;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    TransformGizmo::SetRect(0.0f, 0.0f, display.x, display.y);
+    glm::mat4 model = glm::translate(glm::mat4(1.0f), triggerPoint);
+    TransformGizmo::Interact(glm::value_ptr(editor->mCamera->mWorldToCamera),
+                             glm::value_ptr(editor->mCamera->mCameraToWindow), GizmoOperation::Translate,
+                             GizmoMode::World, glm::value_ptr(model), nullptr);
+    triggerPoint = glm::vec3(model[3]);
 }

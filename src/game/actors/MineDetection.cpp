@@ -7,7 +7,10 @@
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/RigidBody.h"
 
-#include <SDL2/SDL_haptic.h>
+MineDetection::RumbleFunction& MineDetection::RumbleCall() {
+    static RumbleFunction sCall = SDL_GameControllerRumble;
+    return sCall;
+}
 
 void MineDetection::OnCollisionStay(Collider* other) {
     if (!other || !other->mOwner || other->mOwner->mName != "MineRange") return;
@@ -42,7 +45,9 @@ void MineDetection::Update() {
 }
 
 void MineDetection::Rumble() {
-    SDL_Haptic* haptic = SDL_HapticOpen(0);
-    if (!haptic) return;
-    if (SDL_HapticRumbleInit(haptic) == 0) SDL_HapticRumblePlay(haptic, 0.5f, 500);
+    // The controller the input opened and closes: opening a haptic device
+    // for every blast leaked one each time.
+    SDL_GameController* controller = InputManager::Instance()->mController;
+    const Uint16 half = 0x7FFF;
+    if (controller && RumbleCall()) RumbleCall()(controller, half, half, 500);
 }

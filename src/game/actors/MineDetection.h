@@ -5,6 +5,10 @@
  * controller.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
+
+#include <SDL2/SDL_gamecontroller.h>
+#include <functional>
 
 class Mine;
 
@@ -16,7 +20,12 @@ public:
     void OnCollisionStay(Collider* other) override;
 
     int mContacts = 0;
-    Mine* mLastMine = nullptr;
+    ComponentHandle<Mine> mLastMine;
+
+    // Rumbles the open controller (SDL_GameControllerRumble); tests replace
+    // it, since there is no controller without a device.
+    using RumbleFunction = std::function<int(SDL_GameController*, Uint16, Uint16, Uint32)>;
+    static RumbleFunction& RumbleCall();
 
 private:
     void Rumble();

@@ -13,6 +13,7 @@
 #include "vexlorengine/ecs/ObjectPool.h"
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/CollisionSystem.h"
+#include <imgui.h>
 
 namespace {
 const float kTurretLife = 100.0f;
@@ -140,4 +141,18 @@ void Turret::FromJson(Json::Value& value) {
     ReadEnemyFloat(value, "mMaxLife", mMaxLife, self);
     ReadEnemyFloat(value, "mTargetTime", mTargetTime, self);
     ReadEnemyBool(value, "mDropsScrew", mDropsScrew, self);
+}
+
+void Turret::Edit() {
+    ImGui::Checkbox("Patrol In Circles", &mPatrolInCircle);
+    ImGui::InputFloat("Patrol angle speed", &mPatrolSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Patrol angle limit", &mPatrolAngleLimit, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Turret dps", &mAttackTime, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet speed", &mBulletSpeed, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Bullet Destroy Time", &mBulletLifeTime, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Distance to detect Player", &mDistance2Attack, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Angle to detect Player", &mAngleLimit, 0.0f, 0.0f, "%.3f");
+    ImGui::InputFloat("Time multiplier to detect player", &mTargetTime, 0.0f, 0.0f, "%.3f");
+    ImGui::Checkbox("Homing Bullets", &mHomingBullets);
+    ImGui::Checkbox("Drops screw", &mDropsScrew);
 }

@@ -13,6 +13,7 @@
 #include "vexlorengine/ecs/Manager.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <imgui.h>
 #include <iostream>
 
@@ -32,15 +33,23 @@ void RecordToJson(const ProgressRecord& record, const char* sizeKey, const char*
 
 bool IsConvertible(const Json::Value& value, Json::ValueType type) { return value.isConvertibleTo(type); }
 
+// The entries a record's size names, never more than the array holds: a
+// size of four billion in a hand-edited file would otherwise stall the load.
+Json::ArrayIndex EntriesPresent(const Json::Value& value, const char* sizeKey, const char* arrayKey) {
+    const Json::Value& array = value[arrayKey];
+    const Json::ArrayIndex present = array.isArray() ? array.size() : 0;
+    return std::min<Json::ArrayIndex>(value[sizeKey].asUInt(), present);
+}
+
 // A record's part of the file holds a size and elements whose fields read as
-// id and flag; places past the end of the array read as id 0, false.
+// id and flag.
 bool RecordIsReadable(const Json::Value& value, const char* sizeKey, const char* arrayKey) {
     const Json::Value& size = value[sizeKey];
     if (!IsConvertible(size, Json::uintValue)) return false;
     const Json::Value& array = value[arrayKey];
     if (!array.isNull() && !array.isArray()) return false;
-    const Json::UInt count = size.asUInt();
-    for (Json::ArrayIndex i = 0; i < count && i < array.size(); ++i) {
+    const Json::ArrayIndex count = EntriesPresent(value, sizeKey, arrayKey);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
         const Json::Value& element = array[i];
         if (!element.isNull() && !element.isObject()) return false;
         if (!IsConvertible(element["id"], Json::uintValue)) return false;
@@ -50,10 +59,14 @@ bool RecordIsReadable(const Json::Value& value, const char* sizeKey, const char*
 }
 
 void RecordFromJson(const Json::Value& value, const char* sizeKey, const char* arrayKey, ProgressRecord& record) {
-    const Json::UInt count = value[sizeKey].asUInt();
+    const Json::ArrayIndex count = EntriesPresent(value, sizeKey, arrayKey);
+    if (count < value[sizeKey].asUInt()) {
+        std::cout << "Warning: in file LevelManager: \"" << sizeKey << "\" is " << value[sizeKey].asUInt()
+                  << " but \"" << arrayKey << "\" holds " << count << " entries; reading those" << std::endl;
+    }
     const Json::Value& array = value[arrayKey];
     for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const Json::Value& element = i < array.size() ? array[i] : Json::Value::nullSingleton();
+        const Json::Value& element = array[i];
         record.mEntries[element["id"].asUInt()] = element["value"].asBool();
     }
 }
@@ -265,7 +278,7 @@ void LevelManager::ApplyDecoratives() {
         if (!entry.second) continue;
         GameObject* object = manager->FindById(entry.first);
         if (!object) continue;
-        GameObject** drop = nullptr;
+        ObjectHandle* drop = nullptr;
         if (DestroyingDecorative* decorative = object->GetComponent<DestroyingDecorative>()) {
             drop = &decorative->mDrop;
         } else if (Enemy* enemy = object->GetDerivedComponent<Enemy>()) {

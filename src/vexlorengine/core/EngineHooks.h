@@ -15,6 +15,8 @@ struct EngineHooks {
     std::function<void()> unloadLevel;
     std::function<void()> saveLevel;
     std::function<void()> awakeAll;
+    // The loaded level has been woken since it was loaded.
+    std::function<bool()> levelAwake;
 
     // Level life: after the level file was read (renderables into the
     // camera lists, skybox), after the tree is gone, and the collision

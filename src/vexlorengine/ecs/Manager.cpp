@@ -40,6 +40,7 @@ GameObject* ObjectManager::CreateRoot() {
     mRoot->mTransform.mOwner = mRoot;
     mRoot->mTag.mOwner = mRoot;
     mRoot->mTransform.Update();
+    mLevelAwake = false;
     return mRoot;
 }
 
@@ -50,6 +51,7 @@ void ObjectManager::DestroyRoot() {
     mRoot = nullptr;
     delete root;
     mTagIndex.clear();
+    mLevelAwake = false;
 }
 
 GameObject* ObjectManager::CreateObject(const std::string& name, GameObject* parent) {
@@ -134,6 +136,7 @@ void ObjectManager::AwakeAll() {
         return;
     }
     AwakeTree(mRoot);
+    mLevelAwake = true;
 }
 
 void ObjectManager::Refresh() {

@@ -52,6 +52,9 @@ public:
     void EditorUpdate();
     void AwakeAll();
     void Refresh();
+    // The tree under the current root has been through AwakeAll: a level
+    // loaded in Pause has not, and must be woken when Play starts.
+    bool LevelAwake() const { return mLevelAwake; }
 
     // The largest id an object may keep. Larger ones in a file are
     // renumbered, so the counter that follows them never wraps to ids that
@@ -78,4 +81,5 @@ private:
     void RefreshTree(GameObject* object);
 
     uint32_t mIdCounter = 1;
+    bool mLevelAwake = false;
 };

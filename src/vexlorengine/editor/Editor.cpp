@@ -61,6 +61,11 @@ bool CtrlHeld(InputManager* input) {
     return input->GetKey(SDLK_LCTRL) == Held || input->GetKey(SDLK_RCTRL) == Held;
 }
 
+bool ShiftHeld(InputManager* input) {
+    return input->GetKey(SDLK_LSHIFT) == Held || input->GetKey(SDLK_RSHIFT) == Held ||
+           input->GetKey(SDLK_LSHIFT) == Pressed || input->GetKey(SDLK_RSHIFT) == Pressed;
+}
+
 bool KeyPressed(InputManager* input, int key) {
     return input->GetKey(key) == Pressed;
 }
@@ -88,12 +93,68 @@ void Editor::Destroy() {
 }
 
 void Editor::SaveCurrentLevel() {
+    // A path test has moved its object away from where it was placed.
+    if (Editor* editor = Existing()) editor->StopPathTest();
     // The hook is the program's SaveLevel; tests put their own in its place.
     EngineHooks& hooks = EngineHooks::Get();
     if (hooks.saveLevel)
         hooks.saveLevel();
     else
         SaveLevel();
+}
+
+void Editor::RequestSave() {
+    if (GlobalSettings::Instance()->mEngineMode == EngineMode::Pause) {
+        mPauseSaveRequested = true;
+        return;
+    }
+    SaveCurrentLevel();
+}
+
+void Editor::ShowPauseSaveConfirmation() {
+    const char* const title = "Save the paused game?";
+    if (mPauseSaveRequested) {
+        ImGui::OpenPopup(title);
+        mPauseSaveRequested = false;
+    }
+    const ImVec2 centre = ImGui::GetMainViewport()->GetCenter();
+    ImGui::SetNextWindowPos(centre, ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    if (!ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
+    ImGui::TextUnformatted("The level is saved as the game stands now:");
+    ImGui::TextUnformatted("enemies that died are gone and moved objects stay where they are.");
+    InputManager* input = InputManager::Instance();
+    const bool save = ImGui::Button("Save") || KeyPressed(input, SDLK_RETURN);
+    ImGui::SameLine();
+    const bool cancel = ImGui::Button("Cancel") || KeyPressed(input, SDLK_ESCAPE);
+    if (save) {
+        SaveCurrentLevel();
+        ImGui::CloseCurrentPopup();
+    } else if (cancel) {
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndPopup();
+}
+
+void Editor::TogglePathMode(Path3D* path) {
+    const bool entering = !mPathMode || path != mPath;
+    LeavePathMode();
+    if (!entering) return;
+    mPathMode = true;
+    mPath = path;
+}
+
+void Editor::LeavePathMode() {
+    StopPathTest();
+    // An open point section had taken the object gizmo away.
+    if (mPath) mPath->mAllowObjectGizmo = true;
+    mPathMode = false;
+    mPath = nullptr;
+    mSelectedSegment = nullptr;
+}
+
+void Editor::StopPathTest() {
+    if (mTestPath && mPath) PathEditorWindow::SetTestPath(*this, false);
+    mTestPath = false;
 }
 
 void Editor::ResetForLevelLoad() {
@@ -183,6 +244,7 @@ void Editor::UpdateEditorModes() {
     if (mPathMode) {
         ShowPathEditor();
         ShowSelectedPointWindow();
+        ShowPauseSaveConfirmation();
         return;
     }
     ShowSelectedObjectWindow();
@@ -190,6 +252,8 @@ void Editor::UpdateEditorModes() {
     StoreCameraPlacement();
     ShowFpsGraph();
     ShowMainMenuBar();
+    // Last: a modal opened before other windows begin would block them.
+    ShowPauseSaveConfirmation();
     RunEditorPass();
 }
 
@@ -295,10 +359,11 @@ void Editor::ManipulateSelection() {
 void Editor::HandleShortcuts() {
     InputManager* input = InputManager::Instance();
     GlobalSettings* settings = GlobalSettings::Instance();
-    if (CtrlHeld(input)) {
+    // Ctrl+Shift chords are the global hot keys (Ctrl+Shift+D among them):
+    // one chord has one effect.
+    if (CtrlHeld(input) && !ShiftHeld(input)) {
         if (KeyPressed(input, SDLK_d)) settings->mEditorOverlay = !settings->mEditorOverlay;
-        if (KeyPressed(input, SDLK_s)) SaveCurrentLevel();
-        if (KeyPressed(input, SDLK_r)) settings->RestartLevel();
+        if (KeyPressed(input, SDLK_s)) RequestSave();
         if (KeyPressed(input, SDLK_f)) ToggleFullscreen();
         if (KeyPressed(input, SDLK_w)) mOperation = GizmoOperation::Translate;
         if (KeyPressed(input, SDLK_e)) mOperation = GizmoOperation::Scale;

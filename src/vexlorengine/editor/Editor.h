@@ -33,7 +33,7 @@ public:
     static void Destroy();
     // A level load in an editor mode: no selection, no path mode, no camera.
     static void ResetForLevelLoad();
-    // The editor's Save (menu and Ctrl+S): the program's SaveLevel.
+    // The program's SaveLevel (through its hook).
     static void SaveCurrentLevel();
 
     Editor();
@@ -42,6 +42,16 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     void Update();
+
+    // The editor's Save (menu and Ctrl+S). In Pause the level holds the
+    // running game's state, so the save waits for a confirmation.
+    void RequestSave();
+    // Path mode on the path's own "PathEditor" button: entering on another
+    // path leaves the first one's mode.
+    void TogglePathMode(Path3D* path);
+    void LeavePathMode();
+    // Stops the path test and puts its object back where the test found it.
+    void StopPathTest();
 
     void ShowMainMenuBar();
     void ShowGizmoPanel();
@@ -88,5 +98,8 @@ private:
     void ShowSelectedPointWindow();
     void StoreCameraPlacement();
 
+    void ShowPauseSaveConfirmation();
+
     bool mReportedMissingCamera = false;
+    bool mPauseSaveRequested = false;
 };

@@ -14,8 +14,7 @@ void PathEditorWindow::Draw(Editor& editor) {
     EditorLayout::Place(EditorLayout::Left);
     if (ImGui::Begin("PathEditor")) {
         if (ImGui::Button("PathEditor")) {
-            editor.mPathMode = !editor.mPathMode;
-            editor.mPath = nullptr;
+            editor.LeavePathMode();
             left = true;
         } else if (!editor.mPath) {
             ImGui::Text("No path");

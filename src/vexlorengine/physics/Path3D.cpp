@@ -362,7 +362,5 @@ void Path3D::ReadSegments(const Json::Value& in) {
 
 void Path3D::Edit() {
     if (!ImGui::Button("PathEditor")) return;
-    Editor* editor = Editor::Instance();
-    editor->mPathMode = !editor->mPathMode;
-    editor->mPath = this;
+    Editor::Instance()->TogglePathMode(this);
 }

@@ -2,6 +2,8 @@
 #include "game/actors/BulletComponent.h"
 #include "game/actors/Mine.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace {
 
 class CannonTest : public VehicleTest {
@@ -131,19 +133,56 @@ TEST_F(CannonTest, TheThrowSpeedDependsOnThePitch) {
     EXPECT_FLOAT_EQ(mCannon->ThrowSpeed(-0.6f), 0.0f);
 }
 
-TEST_F(CannonTest, TheMousePitchStaysWithinItsLimits) {
-    // 100 pixels off the centre in one frame.
-    const float step = kDt * 5.2f * 100.0f * kDt;
-    PointerPosition::Override() = [] { return glm::ivec2(640, 260); };
-    Frames(600);
-    const float up = glm::eulerAngles(mCannonObject->mTransform.mQuat).x;
-    EXPECT_LT(up, -0.6f);
-    EXPECT_GE(up, -0.6f - step - 1e-4f) << "the pitch stops at most one step past its limit";
-    PointerPosition::Override() = [] { return glm::ivec2(640, 460); };
-    Frames(600);
-    const float down = glm::eulerAngles(mCannonObject->mTransform.mQuat).x;
-    EXPECT_GT(down, 0.4f);
-    EXPECT_LE(down, 0.4f + step + 1e-4f);
+// The pointer offset is already a whole frame's mouse move: scaled by the
+// frame time twice, a 30-pixel move at 20 fps flipped the view and a flick
+// went far past the pitch limits.
+TEST_F(CannonTest, MouseAimIsTheSameAtAnyFrameRateAndThePitchStaysWithinItsLimits) {
+    struct Case {
+        float dt;
+        int pixels;  // this frame's move below the centre (negative: above)
+    };
+    const Case cases[] = {{1.0f / 20.0f, 30}, {1.0f / 60.0f, 30}, {1.0f / 144.0f, 30},
+                          {1.0f / 20.0f, -30}, {1.0f / 60.0f, -30}};
+    FrameRateController* frc = FrameRateController::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dt " << c.dt << ", " << c.pixels << " px");
+        mCannonObject->mTransform.SetRotationEuler(glm::vec3(0.0f));
+        frc->mDt = c.dt;
+        PointerPosition::Override() = [&c] { return glm::ivec2(640, 360 + c.pixels); };
+        mCannon->AimCannon();
+        const float pitch = glm::eulerAngles(mCannonObject->mTransform.mQuat).x;
+        EXPECT_NEAR(pitch, c.pixels * 5.2f / 3600.0f, 1e-4f) << "a pixel turns the cannon the same at every rate";
+    }
+    for (int flick : {-5000, 5000}) {
+        SCOPED_TRACE(flick);
+        for (float dt : {1.0f / 20.0f, 1.0f / 60.0f}) {
+            frc->mDt = dt;
+            mCannonObject->mTransform.SetRotationEuler(glm::vec3(0.0f));
+            PointerPosition::Override() = [flick] { return glm::ivec2(640, 360 + flick); };
+            for (int frame = 0; frame < 5; ++frame) {
+                mCannon->AimCannon();
+                const float pitch = glm::eulerAngles(mCannonObject->mTransform.mQuat).x;
+                EXPECT_GE(pitch, DurvoCannonComponent::kPitchUpLimit - 1e-4f);
+                EXPECT_LE(pitch, DurvoCannonComponent::kPitchDownLimit + 1e-4f);
+            }
+        }
+    }
+    frc->mDt = kDt;
+}
+
+// The turret's yaw follows the same rule.
+TEST_F(CannonTest, MouseYawIsTheSameAtAnyFrameRate) {
+    FrameRateController* frc = FrameRateController::Instance();
+    PointerPosition::Override() = [] { return glm::ivec2(670, 360); };
+    for (float dt : {1.0f / 20.0f, 1.0f / 60.0f, 1.0f / 144.0f}) {
+        SCOPED_TRACE(dt);
+        frc->mDt = dt;
+        const glm::quat rest = mTurretObject->mTransform.mWorldQuat;
+        mTurret->Update();
+        const glm::quat turned = mTurretObject->mTransform.mWorldQuat;
+        EXPECT_NEAR(glm::angle(turned * glm::inverse(rest)), 30.0f * 5.2f / 3600.0f, 1e-3f);
+    }
+    frc->mDt = kDt;
 }
 
 TEST_F(CannonTest, TheCrosshairSitsThirtyUnitsAlongTheCannon) {
@@ -181,6 +220,26 @@ TEST_F(CannonTest, TheRecoilSwellsTurretAndCannonFromTheirOwnRestSizes) {
     Frames(2);
     EXPECT_FALSE(mCannon->mRecoiling);
     EXPECT_NEAR(mTurretObject->mTransform.mWorldScale.x, 1.2f, 1e-3f) << "the turret returns to its rest size";
+}
+
+// The recoil's last step lands short of 180 degrees (sin > 0): stopping
+// there without restoring left the cannon bigger after every shot.
+TEST_F(CannonTest, EveryShotEndsWithTheCannonAtItsRestScale) {
+    const glm::vec3 rest = mCannonObject->mTransform.mWorldScale;
+    for (float dt : {1.0f / 60.0f, 1.0f / 23.0f, 1.0f / 144.0f}) {
+        SCOPED_TRACE(dt);
+        FrameRateController::Instance()->mDt = dt;
+        ReadyToFire();
+        Click();
+        Frame();
+        InputManager::Instance()->mMouseLeft = Up;
+        ASSERT_TRUE(mCannon->mRecoiling);
+        for (int frame = 0; frame < 100 && mCannon->mRecoiling; ++frame) Frame();
+        EXPECT_FALSE(mCannon->mRecoiling);
+        EXPECT_NEAR(mCannonObject->mTransform.mWorldScale.x, rest.x, 1e-4f);
+        EXPECT_NEAR(mCannonObject->mTransform.mWorldScale.y, rest.y, 1e-4f);
+    }
+    FrameRateController::Instance()->mDt = kDt;
 }
 
 TEST_F(CannonTest, TheMouseYawsTheTurretAndTheCentreLeavesItAlone) {

@@ -109,6 +109,39 @@ TEST_F(MineTest, TheVehicleInItsOwnBlastIsThrownUpOnce) {
     EXPECT_EQ(mBody->mForce, pushed);
 }
 
+// Each blast once opened a haptic device that was never closed; the rumble
+// now goes through the controller the input already holds.
+TEST_F(MineTest, ABlastRumblesTheOpenControllerOnceAtHalfStrength) {
+    MineDetection* detection = Attach<MineDetection>(mDurvo);
+    std::vector<std::pair<SDL_GameController*, Uint32>> rumbles;
+    Uint16 strength = 0;
+    MineDetection::RumbleCall() = [&](SDL_GameController* c, Uint16 low, Uint16, Uint32 ms) {
+        rumbles.emplace_back(c, ms);
+        strength = low;
+        return 0;
+    };
+    auto* controller = reinterpret_cast<SDL_GameController*>(this);  // never dereferenced
+    InputManager::Instance()->mController = controller;
+    for (int blast = 0; blast < 2; ++blast) {
+        ThrowAndExplode(mDurvo->mTransform.mWorldPosition + glm::vec3(2.0f, 0.0f, 0.0f));
+        detection->OnCollisionStay(RangeCollider());
+        detection->Update();
+        detection->Update();
+        mMine->mExploding = false;
+    }
+    ASSERT_EQ(rumbles.size(), 2u) << "one rumble a blast";
+    EXPECT_EQ(rumbles[0].first, controller);
+    EXPECT_EQ(rumbles[0].second, 500u);
+    EXPECT_NEAR(strength / 65535.0f, 0.5f, 0.01f);
+
+    InputManager::Instance()->mController = nullptr;
+    ThrowAndExplode(mDurvo->mTransform.mWorldPosition + glm::vec3(2.0f, 0.0f, 0.0f));
+    detection->OnCollisionStay(RangeCollider());
+    detection->Update();
+    EXPECT_EQ(rumbles.size(), 2u) << "no controller, no rumble";
+    MineDetection::RumbleCall() = SDL_GameControllerRumble;
+}
+
 TEST_F(MineTest, AFlyingMineTouchingAMapLimitExplodes) {
     mMine->Activate();
     GameObject* limit = Make("Limit");

@@ -205,14 +205,31 @@ TEST_F(LevelManagerTest, MissingFileOrFolderIsReportedAndPlayGoesOn) {
     EXPECT_EQ(manager->mObjectives.mEntries.size(), 3u);
 }
 
-TEST_F(LevelManagerTest, ASizeBeyondTheArrayReadsAsIdZeroNotTaken) {
-    LevelManager manager;
-    Json::Value value;
-    ASSERT_TRUE(JsonFile::Parse("{\"sizeCollectibles\": 2, \"Collectibles\": [{\"id\": 5, \"value\": true}]}", value));
-    ASSERT_TRUE(manager.StatusFromJson(value));
-    EXPECT_EQ(manager.mCollectibles.mEntries.size(), 2u);
-    EXPECT_FALSE(manager.mCollectibles.mEntries.at(0));
-    EXPECT_TRUE(manager.mCollectibles.mEntries.at(5));
+// A size larger than the array once made the read loop run for every number
+// up to it (minutes for 4294967295) and invented an entry for id 0.
+TEST_F(LevelManagerTest, ASizeNeverReadsMoreEntriesThanTheFileHolds) {
+    struct Case {
+        const char* text;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"{\"sizeCollectibles\": 2, \"Collectibles\": [{\"id\": 5, \"value\": true}]}", 1},
+        {"{\"sizeCollectibles\": 4294967295, \"Collectibles\": [{\"id\": 5, \"value\": true}]}", 1},
+        {"{\"sizeCollectibles\": 4294967295}", 0},
+        {"{\"sizeCollectibles\": 1, \"Collectibles\": [{\"id\": 5, \"value\": true}, {\"id\": 6}]}", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LevelManager manager;
+        Json::Value value;
+        ASSERT_TRUE(JsonFile::Parse(c.text, value));
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(manager.StatusFromJson(value));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(manager.mCollectibles.mEntries.size(), c.entries);
+        EXPECT_EQ(manager.mCollectibles.mEntries.count(0), 0u) << "no entry is made up for a missing element";
+        if (c.entries > 0) EXPECT_TRUE(manager.mCollectibles.mEntries.at(5));
+    }
 }
 
 TEST_F(LevelManagerTest, CtrlQResetsTheLevelAndStartsANewGame) {
