@@ -15,6 +15,8 @@ import json, sys
 found = []
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         if c.get("mName") in ("Mine", "DurvoBullet", "TurretBullet", "DroppedCollectible"):
             found.append(c["mName"])
         walk(c)
