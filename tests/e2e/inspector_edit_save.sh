@@ -5,6 +5,9 @@
 # change into the level file.
 source "$(dirname "$0")/lib.sh"
 
+# The former start scene, whose object tree is short enough to click in.
+cp "$(dirname "$0")/fixtures/FreeCameraScene.json" "$WORK/assets/Levels/Menu.json"
+cp "$(dirname "$0")/fixtures/FreeCameraSceneAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
 sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
 grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
 cat >"$WORK/imgui.ini" <<'INI'

@@ -231,6 +231,44 @@ TEST_F(FactoryTest, IdsReadFromAFileStayUniqueWhileItIsBuilt) {
     EXPECT_EQ(mManager->FindByName("Third")->mId, next + 2);
 }
 
+TEST_F(FactoryTest, IdsAtTheTopOfTheRangeAreRenumberedAndNeverShared) {
+    WriteFile("assets/Levels/Top.json", R"({"GameObjects": {"mChildList": [
+        {"mName": "Top", "mId": 4294967295, "mChildList": [{"mName": "Under", "mId": 0}]},
+        {"mName": "One", "mId": 1},
+        {"mName": "New", "mId": 0},
+        {"mName": "Three", "mId": 3},
+        {"mName": "High", "mId": 4294967290}]}})");
+    std::vector<uint32_t> ids;
+    std::function<void(GameObject*)> collect = [&](GameObject* object) {
+        for (GameObject* child : object->mChildList) {
+            ids.push_back(child->mId);
+            collect(child);
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(Factory::LoadObjects("assets/Levels/Top.json"));
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (round == 0) {
+            EXPECT_NE(out.find("Top gets a new id"), std::string::npos) << out;
+            EXPECT_NE(out.find("High gets a new id"), std::string::npos) << out;
+        }
+        ids.clear();
+        collect(mRoot);
+        ASSERT_EQ(ids.size(), 6u);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+        EXPECT_GT(mManager->NextId(), ids.back()) << "the counter never wraps below a live id";
+        EXPECT_LE(ids.back(), ObjectManager::kLargestId);
+        EXPECT_EQ(mManager->FindByName("Three")->mId, 3u);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(Factory::SaveObjects("assets/Levels/Top.json"));
+        testing::internal::GetCapturedStdout();
+        Reload();
+    }
+}
+
 TEST_F(FactoryTest, DeepNestingIsRefusedOnLoadAndWhatIsSavedLoadsAgain) {
     const std::string deep = std::string(10000, '[') + std::string(10000, ']');
     WriteFile("assets/Levels/Deep.json", deep);

@@ -173,3 +173,55 @@ TEST_F(CameraTest, PixelViewportScalesTheSizeByTheWindow) {
     camera.mViewport.mSize = glm::ivec2(1, 2);
     EXPECT_EQ(camera.GetPixelViewport(320, 180), glm::ivec4(10, 20, 320, 360));
 }
+
+// A camera turned with the camera look-at sees its target at the centre of
+// the picture and in front of it, wherever the target lies, also when the
+// camera hangs under a turned parent; straight up no NaN appears.
+TEST_F(CameraTest, TheCameraLookAtPutsTheTargetInTheCentreOfThePicture) {
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+        bool underParent;
+    };
+    const Case cases[] = {
+        {"above", glm::vec3(0.0f, 10.0f, -10.0f), false},
+        {"below", glm::vec3(0.0f, -10.0f, -10.0f), false},
+        {"left", glm::vec3(-10.0f, 0.0f, -10.0f), false},
+        {"right", glm::vec3(10.0f, 0.0f, -10.0f), false},
+        {"behind and below", glm::vec3(3.0f, -4.0f, 12.0f), false},
+        {"straight up", glm::vec3(0.0f, 10.0f, 0.0f), false},
+        {"below, under a turned parent", glm::vec3(0.0f, -10.0f, -10.0f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* parent = nullptr;
+        if (c.underParent) {
+            parent = Make("Rig");
+            parent->mTransform.SetRotationEuler(glm::vec3(0.3f, 1.2f, -0.4f));
+        }
+        GameObject* object = mManager->CreateObject("Cam", parent);
+        object->mTransform.Update();
+        Camera* camera = Attach<Camera>(object);
+        object->mTransform.LookAtInverse(c.target, glm::vec3(0.0f, 1.0f, 0.0f));
+        glm::vec3 toTarget = glm::normalize(c.target - object->mTransform.mWorldPosition);
+        EXPECT_NEAR(glm::dot(camera->GetForward(), toTarget), 1.0f, 1e-4f);
+        if (!c.underParent) {
+            // Cameras draw from their local position; a child camera is only
+            // checked through its viewing direction.
+            camera->Update();
+            const glm::vec4 clip = camera->mCameraToWindow * camera->mWorldToCamera * glm::vec4(c.target, 1.0f);
+            ASSERT_GT(clip.w, 0.0f);
+            EXPECT_NEAR(clip.x / clip.w, 0.0f, 1e-4f);
+            EXPECT_NEAR(clip.y / clip.w, 0.0f, 1e-4f);
+        }
+        object->mAlive = false;
+        if (parent) parent->mAlive = false;
+        mManager->Refresh();
+    }
+}
+
+TEST(CameraLookRotation, AZeroDirectionGivesTheIdentity) {
+    const glm::quat q = Transform::CameraLookRotation(glm::vec3(0.0f));
+    EXPECT_FLOAT_EQ(q.w, 1.0f);
+    EXPECT_FLOAT_EQ(q.x + q.y + q.z, 0.0f);
+}

@@ -2,6 +2,7 @@
 
 #include "vexlorengine/core/JsonFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -148,6 +149,53 @@ TEST_F(CollisionGroupsTest, PairEntriesOutsideTheTablesAreRejected) {
     const std::vector<std::string> expected = {"0,2 on", "0,1 on", "0,0 on", "1,2 on", "1,1 on", "2,2 on"};
     EXPECT_EQ(expected, PairTable(*mSystem));
     EXPECT_TRUE(mSystem->mFileWritable);
+}
+
+TEST_F(CollisionGroupsTest, GroupsPastTheLimitAreRefusedAndTheFileIsKept) {
+    std::ostringstream text;
+    text << "{\"CollisionNames\": {";
+    for (int i = 1; i <= 1000; ++i) text << (i > 1 ? ", " : "") << "\"" << i << "\": \"G" << i << "\"";
+    text << "}}";
+    mFolder.Write("ColGroups.json", text.str());
+    testing::internal::CaptureStdout();
+    StartUp();
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(mSystem->mGroups.size(), CollisionSystem::kMaxGroups);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("1000"), std::string::npos) << out;
+    EXPECT_EQ(mSystem->mGroups.back().mName, "G" + std::to_string(CollisionSystem::kMaxGroups - 1));
+
+    // Every pair once, in table order, as if each group had been added alone.
+    const std::size_t n = CollisionSystem::kMaxGroups;
+    ASSERT_EQ(mSystem->mPairs.size(), n * (n + 1) / 2);
+    for (std::size_t k = 1; k < mSystem->mPairs.size(); ++k) {
+        const ColPair& a = mSystem->mPairs[k - 1];
+        const ColPair& b = mSystem->mPairs[k];
+        ASSERT_TRUE(a.mGroup1 < b.mGroup1 || (a.mGroup1 == b.mGroup1 && a.mGroup2 > b.mGroup2)) << k;
+    }
+
+    testing::internal::CaptureStdout();
+    mSystem->AddGroup("One too many");
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(mSystem->mGroups.size(), CollisionSystem::kMaxGroups);
+    EXPECT_NE(out.find("One too many"), std::string::npos) << out;
+
+    // The groups it could not hold are not dropped from the file.
+    testing::internal::CaptureStdout();
+    mSystem->Shutdown();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(mFolder.Read("ColGroups.json"), text.str());
+}
+
+TEST_F(CollisionGroupsTest, AGroupAddedAfterAShuffledTableKeepsTheTableOrder) {
+    mSystem->AddGroup("A");
+    mSystem->AddGroup("B");
+    std::reverse(mSystem->mPairs.begin(), mSystem->mPairs.end());
+    SwitchPair(1, 2, true);
+    mSystem->AddGroup("C");
+    const std::vector<std::string> expected = {"0,3 on",  "0,2 on",  "0,1 on", "0,0 on", "1,3 off",
+                                               "1,2 on",  "1,1 on",  "2,3 off", "2,2 on", "3,3 on"};
+    EXPECT_EQ(expected, PairTable(*mSystem));
 }
 
 TEST_F(CollisionGroupsTest, RemovingAGroupMovesItsCollidersToBasicAndRenumbersTheRest) {

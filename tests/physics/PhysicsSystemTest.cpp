@@ -141,3 +141,29 @@ TEST_F(PhysicsSystemTest, JsonRoundTripAndTheColliderFollowsTheReadState) {
     read->FromJson(wrong);
     EXPECT_FLOAT_EQ(0.5f, read->mInvMass);
 }
+
+// A body dropped on a 1-unit floor bounces on it (the pass reflects its
+// velocity) and never goes through, whatever the frame rate: at 20 frames a
+// second three fixed steps fall between two of the frame's collision passes.
+TEST_F(PhysicsSystemTest, ADroppedBodyStaysOnAThinFloorAtEveryFrameRate) {
+    for (const double fps : {20.0, 60.0, 144.0}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(fps)) + " frames per second");
+        SetUp();
+        mClock = 0.0;
+        GameObject* floor = MakeBody("Floor", AABB, {0, 0, 0}, 1, Solid);
+        ColliderOf(floor)->mShapes[0]->mScale = glm::vec3(40, 1, 40);
+        GameObject* crate = MakeBody("Crate", AABB, {0, 10, 0}, 1, Dynamic);
+        float lowest = crate->mTransform.mPosition.y;
+        for (int frame = 0; frame < static_cast<int>(6 * fps); ++frame) {
+            mClock += 1.0 / fps;
+            mPhysics->Update(mClock);
+            Frame();
+            lowest = std::min(lowest, crate->mTransform.mPosition.y);
+        }
+        // The crate's centre never gets below the floor's top face.
+        EXPECT_GT(lowest, 0.5f);
+        EXPECT_GT(crate->mTransform.mPosition.y, 0.5f);
+        TearDown();
+    }
+    SetUp();
+}

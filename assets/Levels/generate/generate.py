@@ -43,6 +43,7 @@ DEFAULT_SETTINGS = {
 def load_modules(folder):
     path = os.path.join(HERE, folder)
     modules = []
+    # git keeps no empty folder: a checkout without archetype modules has none.
     if not os.path.isdir(path):
         return modules
     for file_name in sorted(os.listdir(path)):
@@ -76,6 +77,24 @@ def build_files():
     return files, entries
 
 
+# A level's progress file as the game finds it before the first visit, so
+# that the first entry reads a file instead of reporting a missing one.
+EMPTY_PROGRESS = {"mCheckPointID": 0, "mIntroExecuted": False, "sizeCollectibles": 0,
+                  "sizeDecoratives": 0, "sizeObstacles": 0}
+
+
+def progress_files(root, entries, level_texts):
+    """Writes the empty progress file of each level with a LevelManager that has none yet.
+
+    The game owns these files once they exist, so a present one is kept."""
+    for name in entries:
+        if '"LevelManager"' not in level_texts["Levels/%s.json" % name]:
+            continue
+        path = os.path.join(root, "Levels", "LevelManager", name + ".json")
+        if not os.path.exists(path):
+            write_text(path, dumps(EMPTY_PROGRESS))
+
+
 def levels_json_text(assets_root, entries):
     """Levels.json with the generated level list and the settings it already holds."""
     settings = DEFAULT_SETTINGS
@@ -103,6 +122,10 @@ def main():
         with open(os.path.join(ASSETS, "Levels", "Levels.json"), encoding="utf-8") as f:
             if json.load(f).get("Levels") != json.loads(json.dumps(entries)):
                 stale.append("Levels/Levels.json (the level list)")
+        for name in entries:
+            if '"LevelManager"' in files["Levels/%s.json" % name] and not os.path.exists(
+                    os.path.join(ASSETS, "Levels", "LevelManager", name + ".json")):
+                stale.append("Levels/LevelManager/%s.json (missing)" % name)
         for rel in stale:
             print("not what the generator makes: assets/" + rel)
         return 1 if stale else 0
@@ -111,6 +134,7 @@ def main():
     for rel, text in files.items():
         write_text(os.path.join(root, rel), text)
     write_text(os.path.join(root, "Levels", "Levels.json"), levels_json_text(root, entries))
+    progress_files(root, entries, files)
     print("wrote %d levels and %d files below %s" % (len(entries), len(files) + 1, root))
     return 0
 

@@ -133,6 +133,10 @@ class Level:
             "mUseSkyBox": bool(skybox),
         }
         self.assets = {k: [] for k in ("Textures", "Models", "Archetypes", "Banks", "Sounds")}
+        # Steps run on the whole level just before it is written (the rigs
+        # use one to decide which cameras draw what), once all modules added
+        # their objects.
+        self.finishers = []
 
     # --- content -----------------------------------------------------------
     def add(self, obj):
@@ -202,6 +206,8 @@ class Level:
         return ids
 
     def level_json(self):
+        for finish in self.finishers:
+            finish(self)
         ids = self.assign_ids()
 
         def obj_json(o):

@@ -1,7 +1,6 @@
 #include "game/actors/DurvoCameraTP.h"
 
 #include "game/actors/ActorLookup.h"
-#include "game/actors/CameraAim.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
@@ -44,7 +43,7 @@ void DurvoCameraTP::Update() {
         PlaceBehindTurret();
         ResolveCameraCollision();
     } else if (mLimitDeath) {
-        AimCameraAt(mOwner->mTransform, mTurret->mTransform.mWorldPosition, kUp);
+        mOwner->mTransform.LookAtInverse(mTurret->mTransform.mWorldPosition, kUp);
     }
 }
 
@@ -99,7 +98,7 @@ void DurvoCameraTP::ResolveCameraCollision() {
         camera.Update();
         PushOutOfShapes(*hit, point);
     }
-    AimCameraAt(camera, mCross->mTransform.mPosition, kUp);
+    camera.LookAtInverse(mCross->mTransform.mPosition, kUp);
 }
 
 void DurvoCameraTP::PushOutOfShapes(const Collider& hit, const glm::vec3& point) {

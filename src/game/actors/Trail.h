@@ -2,9 +2,12 @@
 /*
  * Trail: runs the vehicle's dust particles (the owner's ParticleSystem)
  * while the vehicle "Durvo" drives on a floor; airborne or standing, the
- * emission stops.
+ * emission stops. The vehicle's DurvoComponent is held through a handle:
+ * the ending takes it away while the trail still runs, and the trail then
+ * simply stops.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class DurvoComponent;
 class ParticleSystem;
@@ -16,6 +19,6 @@ public:
     void Awake() override;
     void Update() override;
 
-    ParticleSystem* mParticles = nullptr;
-    DurvoComponent* mDurvoBody = nullptr;
+    ComponentHandle<ParticleSystem> mParticles;
+    ComponentHandle<DurvoComponent> mDurvoBody;
 };

@@ -95,13 +95,15 @@ void DurvoHUD::OnDurvoBlockEvent(const DurvoBlockEvent& event) {
             model->mVisible = !event.mBlock;
         } else if (Text* text = child->GetComponent<Text>()) {
             if (event.mBlock) {
-                mSavedTextScale = text->mScale;
+                if (mHiddenTextScales.count(child->mId) == 0) mHiddenTextScales[child->mId] = text->mScale;
                 text->mScale = 0.0f;
             } else {
-                text->mScale = mSavedTextScale;
+                auto hidden = mHiddenTextScales.find(child->mId);
+                if (hidden != mHiddenTextScales.end()) text->mScale = hidden->second;
             }
         }
     }
+    if (!event.mBlock) mHiddenTextScales.clear();
 }
 
 void DurvoHUD::Edit() {

@@ -7,10 +7,14 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
 #include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
 
 class Camera;
 class DurvoHealthComponent;
@@ -33,12 +37,12 @@ public:
     void OnDurvoDeathEvent(const DurvoDeathEvent& event);
     void OnDurvoBlockEvent(const DurvoBlockEvent& event);
 
-    DurvoHealthComponent* mHealth = nullptr;
+    ComponentHandle<DurvoHealthComponent> mHealth;
     float mLastHealth = 0.0f;
     float mFullWidth = 0.0f;
     float mCurrentWidth = 0.0f;
     float mRestX = 0.0f;
-    Camera* mCamera = nullptr;
+    ComponentHandle<Camera> mCamera;
     bool mAnimating = false;
     int mHealthHUDType = Main;
     glm::vec3 mStartScale{0.0f};
@@ -47,7 +51,10 @@ public:
     glm::vec3 mEndPosition{0.0f};
     float mTimer = 0.0f;
     float mTimeAnimationBleeding = 0.0f;
-    float mSavedTextScale = 0.0f;
+    // The scale of each HUD text hidden by a block, by its object's id: a
+    // text comes back with its own scale, a second block does not hide the
+    // saved value, and an unblock without a block changes nothing.
+    std::map<uint32_t, float> mHiddenTextScales;
 
 private:
     void Animate();

@@ -1,6 +1,7 @@
 #include "vexlorengine/core/WindowSettings.h"
 
 #include <SDL2/SDL.h>
+#include <cmath>
 #include <iostream>
 
 WindowSettings* WindowSettings::Instance() {
@@ -38,14 +39,36 @@ void WindowSettings::ToJson(Json::Value& value) {
     value["mFullScreen"] = mFullScreen;
 }
 
+namespace {
+
+// The member's value when it is a size a render target can have; otherwise
+// a line and current. Checked as a double: a float-to-int conversion out of
+// range is undefined.
+int ReadSize(const Json::Value& block, const char* key, int current) {
+    if (!block.isMember(key)) return current;
+    const double size = block[key].isNumeric() ? block[key].asDouble() : 0.0;
+    if (std::isfinite(size) && size >= 1.0 && size < WindowSettings::kLargestSize + 1.0) {
+        return static_cast<int>(size);
+    }
+    std::cout << "Warning: \"" << key << "\" " << size << " is not a window size (1 .. "
+              << WindowSettings::kLargestSize << "); keeping " << current << std::endl;
+    return current;
+}
+
+}  // namespace
+
 void WindowSettings::FromJson(const Json::Value& value) {
     if (!value.isObject()) return;
-    if (value.isMember("mResolutionX")) mResolutionX = value["mResolutionX"].asFloat();
-    else mResolutionX = static_cast<float>(mWidth);
-    if (value.isMember("mResolutionY")) mResolutionY = value["mResolutionY"].asFloat();
-    else mResolutionY = static_cast<float>(mHeight);
+    mWidth = ReadSize(value, "mResolutionX", mWidth);
+    mHeight = ReadSize(value, "mResolutionY", mHeight);
+    mResolutionX = static_cast<float>(mWidth);
+    mResolutionY = static_cast<float>(mHeight);
     if (value.isMember("mFullScreen")) mFullScreen = value["mFullScreen"].asBool();
-    // A zero or negative size would give an unusable window: keep the current one.
-    if (mResolutionX >= 1.0f) mWidth = static_cast<int>(mResolutionX);
-    if (mResolutionY >= 1.0f) mHeight = static_cast<int>(mResolutionY);
+}
+
+void WindowSettings::UseDefaultSize() {
+    std::cout << "ERROR: the render targets could not be made at " << mWidth << " x " << mHeight << "; using "
+              << kDefaultWidth << " x " << kDefaultHeight << std::endl;
+    mWidth = kDefaultWidth;
+    mHeight = kDefaultHeight;
 }

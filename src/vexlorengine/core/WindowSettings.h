@@ -15,19 +15,28 @@ struct ViewportOffset {
 
 class WindowSettings {
 public:
+    // The largest texture and renderbuffer side every OpenGL 4.3 context
+    // supports: a larger render area could not be drawn into.
+    static constexpr int kLargestSize = 16384;
+    static constexpr int kDefaultWidth = 1920;
+    static constexpr int kDefaultHeight = 1080;
+
     static WindowSettings* Instance();
 
     ViewportOffset GetViewportOffset() const;
     void LeaveFullscreen();
     void ToJson(Json::Value& value);
     // Reads the "Resolution Settings" block; absent members keep the
-    // current values rather than giving a 0 by 0 window.
+    // current values rather than giving a 0 by 0 window, and a size outside
+    // 1 .. kLargestSize is refused with a line.
     void FromJson(const Json::Value& value);
+    // The render targets could not be made at the configured size.
+    void UseDefaultSize();
 
     bool mFullScreen = false;
     SDL_Window* mWindow = nullptr;
-    int mWidth = 1920;
-    int mHeight = 1080;
+    int mWidth = kDefaultWidth;
+    int mHeight = kDefaultHeight;
     float mResolutionX = 0.0f;
     float mResolutionY = 0.0f;
 };

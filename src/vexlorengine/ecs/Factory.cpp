@@ -57,7 +57,11 @@ void ReserveFileIds(Json::Value& children, std::unordered_set<uint32_t>& seen, c
         Json::Value& element = children[i];
         if (!WillBeRead(element)) continue;
         const uint32_t id = element["mId"].asUInt();
-        if (id != 0 && !seen.insert(id).second) {
+        if (id > ObjectManager::kLargestId) {
+            std::cout << "Warning: Factory: id " << id << " in " << path << " is too large; "
+                      << element["mName"].asString() << " gets a new id" << std::endl;
+            element["mId"] = 0u;
+        } else if (id != 0 && !seen.insert(id).second) {
             std::cout << "Warning: Factory: id " << id << " is used twice in " << path << "; "
                       << element["mName"].asString() << " gets a new id" << std::endl;
             element["mId"] = 0u;

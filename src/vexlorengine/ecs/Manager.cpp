@@ -103,7 +103,7 @@ Archetype* ObjectManager::FindArchetype(const std::string& name) const {
 }
 
 void ObjectManager::ReserveId(uint32_t id) {
-    if (id >= mIdCounter) mIdCounter = id + 1;
+    if (id >= mIdCounter && id <= kLargestId) mIdCounter = id + 1;
 }
 
 void ObjectManager::Update() {

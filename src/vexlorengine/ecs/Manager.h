@@ -56,10 +56,15 @@ public:
     // loaded in Pause has not, and must be woken when Play starts.
     bool LevelAwake() const { return mLevelAwake; }
 
+    // The largest id an object may keep. Larger ones in a file are
+    // renumbered, so the counter that follows them never wraps to ids that
+    // are in use.
+    static constexpr uint32_t kLargestId = 0x7FFFFFFFu;
+
     // The next id CreateObject hands out; ids are never reused in a run.
     uint32_t NextId() const { return mIdCounter; }
     uint32_t TakeId() { return mIdCounter++; }
-    // Moves the counter past id (never backwards).
+    // Moves the counter past id (never backwards); ids above kLargestId are ignored.
     void ReserveId(uint32_t id);
 
     std::map<std::string, std::vector<GameObject*>> mTagIndex;

@@ -113,13 +113,24 @@ void Transform::LookAt(const glm::vec3& target, bool setUp, const glm::vec3& up)
     Update();
 }
 
+glm::quat Transform::CameraLookRotation(const glm::vec3& direction, const glm::vec3& up) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 d = direction / length;
+    glm::vec3 u = glm::length(up) > 0.0f ? glm::normalize(up) : glm::vec3(0.0f, 1.0f, 0.0f);
+    // Straight along the up vector the look rotation has no defined roll.
+    if (glm::length(glm::cross(d, u)) < 1e-4f) u = std::abs(d.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+    // quatLookAt maps local -Z, the camera's viewing axis, onto d.
+    return SafeNormalize(glm::quatLookAt(d, u));
+}
+
 void Transform::LookAtInverse(const glm::vec3& target, const glm::vec3& up) {
     mUp = up;
     const glm::vec3 d = mParent ? InParentSpace(mParent, target) - mPosition : target - mWorldPosition;
-    const float length = glm::length(d);
-    if (length < 1.0f) return;
-    const glm::quat view = glm::quatLookAt(d / length, glm::normalize(up));
-    mQuat = SafeNormalize(glm::inverse(view));
+    if (glm::length(d) < 1.0f) return;
+    // Under a parent the rotation is local, so up is taken into its space.
+    const glm::vec3 localUp = mParent ? glm::inverse(mParent->mWorldQuat) * up : up;
+    mQuat = CameraLookRotation(d, localUp);
     Update();
 }
 

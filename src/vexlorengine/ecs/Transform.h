@@ -34,8 +34,15 @@ public:
     // Turns +Z toward target; with setUp the given up replaces mUp first.
     // Targets closer than one unit are ignored.
     void LookAt(const glm::vec3& target, bool setUp = false, const glm::vec3& up = glm::vec3(0, 1, 0));
-    // The view rotation of a camera looking at target.
+    // The camera look-at: turns the object so that a Camera on it (which
+    // views along the rotation applied to -Z) has target in the centre of
+    // its picture, with up toward up. Targets closer than one unit are
+    // ignored.
     void LookAtInverse(const glm::vec3& target, const glm::vec3& up);
+    // The world rotation of a camera viewing along direction with up toward
+    // up; the identity for a zero direction. An up parallel to the
+    // direction is replaced, so the result is always a rotation.
+    static glm::quat CameraLookRotation(const glm::vec3& direction, const glm::vec3& up = glm::vec3(0, 1, 0));
 
     // Local values: "mPosition", "mScale", "mQuat".
     void ToJson(Json::Value& value) const;

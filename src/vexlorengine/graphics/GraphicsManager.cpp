@@ -87,11 +87,15 @@ void MakeTarget(GLuint& framebuffer, GLuint& texture, GLuint& depthStencil, bool
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::cout << "ERROR: In PostProcessing Intialize(): FrameBuffer not complete" << std::endl;
-        std::exit(-1);
-    }
+    // Not fatal: Initialize checks every target and falls back to a size that works.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool IsComplete(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
 }
 
 void SetCameraMatrices(GLuint program, const glm::mat4& view, const glm::mat4& projection) {
@@ -134,12 +138,27 @@ void GraphicsManager::Initialize() {
     RegisterFonts();
     LoadPrimitiveModels();
     PostProcessing::Instance()->Intialize();
+    EnsureTargetsComplete();
 
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_MULTISAMPLE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// A window size the driver cannot back with render targets must not end the
+// program: the configured size gives way to the default.
+void GraphicsManager::EnsureTargetsComplete() {
+    auto complete = [this] {
+        return IsComplete(mOutlineMaskFramebuffer) && IsComplete(mSceneFramebuffer) &&
+               IsComplete(PostProcessing::Instance()->mFramebuffer);
+    };
+    if (complete()) return;
+    WindowSettings* window = WindowSettings::Instance();
+    window->UseDefaultSize();
+    Resize(window->mWidth, window->mHeight);
+    if (!complete()) std::cout << "ERROR: the render targets could not be made; the picture may stay black" << std::endl;
 }
 
 void GraphicsManager::InstallHooks() {
@@ -510,8 +529,6 @@ void GraphicsManager::RenderShadowPass() {
     glClear(GL_DEPTH_BUFFER_BIT);
     const Light* light = mLights.front();
     DrawRenderables(light->GetLightView(), light->GetLightProjection(), mRenderables, mShadowProgram);
-    glFlush();
-    glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -520,7 +537,10 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
     const glm::ivec4 viewport = camera->GetPixelViewport(window->mWidth, window->mHeight);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
-    if (index == 0) RenderOutlineMask(camera);
+    // The outline pass runs only when the first camera shows an outlined
+    // object; otherwise the scene goes straight into the effects' target.
+    const bool outlined = index == 0 && (mAlwaysComposeOutline || ShowsOutline(camera));
+    if (outlined) RenderOutlineMask(camera);
 
     glUseProgram(mPhongProgram);
     if (!mLights.empty()) UploadLights(mPhongProgram, mLights, camera->mWorldToCamera);
@@ -529,9 +549,16 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
 
     DrawRenderables(camera->mWorldToCamera, camera->mCameraToWindow, camera->mDrawList);
 
-    if (index == 0) ComposeOutline();
+    if (outlined) ComposeOutline();
 
     LineRenderer::Instance()->Draw(camera->mWorldToCamera, camera->mCameraToWindow);
+}
+
+bool GraphicsManager::ShowsOutline(const Camera* camera) const {
+    for (const IRenderable* renderable : camera->mDrawList) {
+        if (renderable->mVisible && renderable->IsOutlined()) return true;
+    }
+    return false;
 }
 
 void GraphicsManager::RenderOutlineMask(Camera* camera) {
@@ -541,8 +568,10 @@ void GraphicsManager::RenderOutlineMask(Camera* camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(mOutlineProgram);
     SetCameraMatrices(mOutlineProgram, camera->mWorldToCamera, camera->mCameraToWindow);
+    // Only outlined objects reach the mask; everything else leaves it black.
     for (IRenderable* renderable : camera->mDrawList)
-        if (renderable->mVisible) renderable->RenderOutline(mOutlineProgram);
+        if (renderable->mVisible && (mAlwaysComposeOutline || renderable->IsOutlined()))
+            renderable->RenderOutline(mOutlineProgram);
 
     glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
     glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
@@ -584,9 +613,17 @@ void GraphicsManager::ComposeFinal() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    post->ApplyCurrentEffect();
     const WindowSettings* window = WindowSettings::Instance();
     const ViewportOffset offset = window->GetViewportOffset();
+    if (post->CopiesStraight(window->mWidth, window->mHeight)) {
+        // Without an effect the picture is copied, not drawn again as a full-screen quad.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, post->mFramebuffer);
+        glBlitFramebuffer(0, 0, window->mWidth, window->mHeight, offset.x, offset.y, offset.x + window->mWidth,
+                          offset.y + window->mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    post->ApplyCurrentEffect();
     glViewport(offset.x, offset.y, window->mWidth, window->mHeight);
     post->DrawQuad();
     glUseProgram(0);

@@ -31,6 +31,7 @@ public:
     void FromJson(Json::Value& value) override;
     void Render(GLuint program = 0) override;
     void RenderOutline(GLuint program) override;
+    bool IsOutlined() const override { return mOutlineActive; }
     GLuint GetShader() override { return mProgram; }
 
     void SetModel(const std::string& name);

@@ -38,10 +38,7 @@ void PostProcessing::Intialize() {
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mColorTexture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mDepthStencil);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::cout << "ERROR: In PostProcessing Intialize(): FrameBuffer not complete" << std::endl;
-        std::exit(-1);
-    }
+    // An incomplete target is not fatal: GraphicsManager falls back to a size that works.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     mQuad = GraphicsManager::Instance()->GetModel("Quad");
@@ -55,7 +52,13 @@ void PostProcessing::Intialize() {
     mEffects[TubeTVEffect] = std::make_unique<TubeTV>(kEffects + "TubeTV.vert", kEffects + "TubeTV.frag");
 }
 
+bool PostProcessing::CopiesStraight(int width, int height) const {
+    return mActualEffect == NoEffect && mTargetWidth == width && mTargetHeight == height;
+}
+
 void PostProcessing::Resize(int width, int height) {
+    mTargetWidth = width;
+    mTargetHeight = height;
     glBindTexture(GL_TEXTURE_2D, mColorTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

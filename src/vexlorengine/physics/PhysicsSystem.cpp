@@ -1,6 +1,7 @@
 #include "vexlorengine/physics/PhysicsSystem.h"
 
 #include "vexlorengine/core/FrameRateController.h"
+#include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ void PhysicsSystem::Update(double now) {
     mLastTime = now;
     mSteps = 0;
     while (mAccumulator >= mStep && mSteps < kMaxSteps) {
+        // A slow frame runs several steps before the frame's one collision
+        // pass; resolving between them keeps a fast body from passing a thin
+        // floor. The contacts found are reported by that pass as usual.
+        if (mSteps > 0) CollisionSystem::Instance()->Resolve();
         Step(mStep);
         ++mSteps;
         mAccumulator -= mStep;

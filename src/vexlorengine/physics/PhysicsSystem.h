@@ -8,6 +8,9 @@
  * Play (level loads in Play, level changes, entering Play, leaving the
  * pause menu); mEnabled is cleared in Pause and set again in Play.
  *
+ * Between two steps of one frame the collision pass resolves overlaps
+ * (pushes and velocities only), as it does after the frame's last step.
+ *
  * At most kMaxSteps steps are taken in one frame. The time they leave over
  * is carried into the next frame, but never more than kMaxSteps steps of
  * it: after a very long frame (a load, a debugger stop) the backlog beyond

@@ -8,6 +8,7 @@
 #include "vexlorengine/graphics/Text.h"
 
 #include <cmath>
+#include <vector>
 
 class DurvoHUDTest : public ProgressTest {
 protected:
@@ -98,9 +99,25 @@ TEST_F(DurvoHUDTest, ABlockHidesTheHudButNotTheBlackBars) {
     dispatcher->Trigger(DurvoBlockEvent(false));
     EXPECT_TRUE(icon->mVisible);
     EXPECT_FLOAT_EQ(text->mScale, 0.7f);
-    // The one saved scale is overwritten by a second block.
-    dispatcher->Trigger(DurvoBlockEvent(true));
-    dispatcher->Trigger(DurvoBlockEvent(true));
-    dispatcher->Trigger(DurvoBlockEvent(false));
-    EXPECT_FLOAT_EQ(text->mScale, 0.0f);
+}
+
+// Blocks and unblocks in any order never lose a HUD text: an unblock shows
+// every text again with its own scale.
+TEST_F(DurvoHUDTest, EveryUnblockShowsTheHudTextsAgainWithTheirOwnScales) {
+    GameObject* camera = Make("HUDCamera", mHud);
+    Attach<Camera>(camera);
+    auto* hud = Attach<DurvoHUD>(camera, [](DurvoHUD& h) { h.mHealthHUDType = DurvoHUD::CameraType; });
+    hud->Awake();
+    auto* screws = Attach<Text>(Make("Screws", mHud));
+    screws->mScale = 0.7f;
+    auto* turrets = Attach<Text>(Make("Turrets", mHud));
+    turrets->mScale = 0.4f;
+    const std::vector<std::vector<bool>> sequences = {
+        {false, true, false}, {true, true, false}, {false, false, true, true, false}, {true, false, false}};
+    EventDispatcher* dispatcher = EventDispatcher::Instance();
+    for (const auto& sequence : sequences) {
+        for (bool block : sequence) dispatcher->Trigger(DurvoBlockEvent(block));
+        EXPECT_FLOAT_EQ(screws->mScale, 0.7f);
+        EXPECT_FLOAT_EQ(turrets->mScale, 0.4f);
+    }
 }

@@ -1,0 +1,197 @@
+#include "game/actors/boss/MissileAttack.h"
+
+#include "game/actors/ActorLookup.h"
+#include "game/actors/boss/BossEase.h"
+#include "vexlorengine/audioengine/BaseAudioEngine.h"
+#include "vexlorengine/audioengine/SoundSource.h"
+#include "vexlorengine/core/Random.h"
+#include "vexlorengine/ecs/EventDispatcher.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/graphics/IRenderable.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
+#include "vexlorengine/graphics/ParticleSystem.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionSystem.h"
+#include "vexlorengine/physics/Ray.h"
+#include "vexlorengine/physics/RigidBody.h"
+
+#include <glm/gtc/constants.hpp>
+
+namespace {
+
+const float kDropHeight = 600.0f;
+const float kDropSpread = 200.0f;
+const float kDropForce = -1000.0f;
+const float kMaxPitch = glm::pi<float>() / 8.0f;
+
+float Draw() { return static_cast<float>(Random::Next15()) / static_cast<float>(Random::kMax); }
+
+void ShowRenderable(GameObject* object, bool on) {
+    if (!object) return;
+    if (IRenderable* renderable = object->GetDerivedComponent<IRenderable>()) renderable->mVisible = on;
+}
+
+// The marker keeps its place in the world wherever it is hung.
+void Rehang(GameObject* object, GameObject* parent) {
+    if (object && parent && object->mParent != parent) parent->SetParent(object);
+}
+
+}  // namespace
+
+MissileAttack::MissileAttack() {
+    korb::Listen(this, mHandlers, &MissileAttack::OnMissileAttackEvent);
+    korb::Listen(this, mHandlers, &MissileAttack::OnMissileDeactivateEvent);
+}
+
+MissileAttack::~MissileAttack() {
+    korb::StopListening<MissileAttackEvent>(this);
+    korb::StopListening<MissileDeactivateEvent>(this);
+}
+
+void MissileAttack::Awake() {
+    mEnabled = false;
+    mMarker = mOwner->FindChildByName("Marker");
+    mParticles = mOwner->FindChildByName("Particles");
+    if (RigidBody* body = mOwner->GetComponent<RigidBody>()) {
+        body->SetState(Solid);
+        body->mForce = glm::vec3(0.0f);
+        body->mVelocity = glm::vec3(0.0f);
+    }
+    SetColliderOn(false);
+    SetModelVisible(false);
+    SetExhaust(false);
+    SetMarkerVisible(false);
+}
+
+void MissileAttack::SetExhaust(bool on) {
+    if (!mParticles) return;
+    if (ParticleSystem* exhaust = mParticles->GetComponent<ParticleSystem>()) exhaust->mLoop = on;
+}
+
+void MissileAttack::SetColliderOn(bool on) {
+    Collider* collider = mOwner->GetComponent<Collider>();
+    if (!collider) return;
+    collider->mEnabled = on;
+    if (!on) collider->ClearContacts();
+}
+
+void MissileAttack::SetModelVisible(bool on) {
+    if (ModelRenderer* model = mOwner->GetComponent<ModelRenderer>()) model->mVisible = on;
+}
+
+void MissileAttack::SetMarkerVisible(bool on) {
+    if (!mMarker) return;
+    ShowRenderable(mMarker, on);
+    for (GameObject* child : mMarker->mChildList) ShowRenderable(child, on);
+}
+
+void MissileAttack::OnMissileAttackEvent(const MissileAttackEvent& event) {
+    if (!mOwner) return;
+    // A missile still in flight starts over from the boss.
+    if (mMarker && mMarker->mParent != mOwner) Rehang(mMarker, mOwner);
+    mEnabled = true;
+    mFalling = false;
+    SetModelVisible(true);
+    SetExhaust(true);
+    mClock = 0.0f;
+    mSpeed = kStartSpeed;
+    mOwner->mTransform.SetWorldPosition(event.mOrigin);
+    const float yaw = Draw() * glm::two_pi<float>();
+    const float pitch = Draw() * kMaxPitch;
+    mDirection = glm::normalize(glm::vec3(std::sin(yaw) * std::cos(pitch), std::cos(pitch),
+                                          std::sin(pitch) * std::cos(yaw)));
+    mTargetZ = event.mAreaMin.y + (event.mAreaMax.y - event.mAreaMin.y) * Draw();
+    mTargetX = event.mAreaMin.x + (event.mAreaMax.x - event.mAreaMin.x) * Draw();
+}
+
+void MissileAttack::Update() {
+    if (mFalling) {
+        TrackFloor();
+    } else {
+        Launch();
+    }
+}
+
+void MissileAttack::Launch() {
+    const float dt = FrameDt();
+    mSpeed += kAcceleration * dt;
+    const glm::vec3 bent = BossEase(mDirection, glm::vec3(0.0f, 1.0f, 0.0f), mClock / kClimbTime);
+    if (glm::length(bent) > 0.0f) mDirection = glm::normalize(bent);
+    // The nose (-Z) follows the direction of flight.
+    mOwner->mTransform.SetRotation(glm::quatLookAt(mDirection, glm::vec3(1.0f, 0.0f, 0.0f)));
+    mOwner->mTransform.SetWorldPosition(mOwner->mTransform.mWorldPosition + mDirection * mSpeed * dt);
+    mClock += dt;
+    if (mClock > kClimbTime) StartFalling();
+}
+
+void MissileAttack::StartFalling() {
+    if (SoundSource* sound = mOwner->GetComponent<SoundSource>()) {
+        BaseAudioEngine* audio = BaseAudioEngine::Instance();
+        if (audio->IsChannelPlaying(sound->mId)) audio->StopChannel(sound->mId);
+        sound->PlaySound();
+    }
+    Rehang(mMarker, ObjectManager::Instance()->mRoot);
+    mOwner->mTransform.SetRotationEuler(glm::vec3(-glm::half_pi<float>(), 0.0f, 0.0f));
+    if (mMarker) {
+        mMarker->mTransform.SetWorldPosition(mFloorPoint);
+        mMarker->mTransform.SetRotationEuler(glm::vec3(glm::half_pi<float>(), 0.0f, 0.0f));
+    }
+    mOwner->mTransform.SetWorldPosition(glm::vec3(mTargetX, kDropHeight + Draw() * kDropSpread, mTargetZ));
+    if (RigidBody* body = mOwner->GetComponent<RigidBody>()) {
+        body->SetState(Dynamic);
+        body->mForce.y += kDropForce;
+    }
+    SetColliderOn(true);
+    SetMarkerVisible(true);
+    mFalling = true;
+}
+
+void MissileAttack::TrackFloor() {
+    CollisionSystem* system = CollisionSystem::Instance();
+    const uint64_t index = system->GetGroupIndex("Floor");
+    CollisionGroup* group = system->GetGroup(index);
+    // GetGroupIndex falls back to "BASIC": without a real "Floor" group the
+    // marker stays where it is.
+    if (!group || group->mName != "Floor") return;
+    const Ray ray(mOwner->mTransform.mWorldPosition, glm::vec3(0.0f, -1.0f, 0.0f));
+    glm::vec3 hit(0.0f);
+    const float distance = ray.CastGroup(group, nullptr, &hit);
+    if (distance < 1.0f) return;
+    mFloorPoint = hit;
+    if (mMarker) mMarker->mTransform.SetWorldPosition(hit);
+}
+
+void MissileAttack::Reset() {
+    if (RigidBody* body = mOwner->GetComponent<RigidBody>()) {
+        body->SetState(Solid);
+        body->mForce = glm::vec3(0.0f);
+        body->mVelocity = glm::vec3(0.0f);
+    }
+    SetColliderOn(false);
+    SetModelVisible(false);
+    SetExhaust(false);
+    SetMarkerVisible(false);
+    Rehang(mMarker, mOwner);
+    mFalling = false;
+    mEnabled = false;
+}
+
+void MissileAttack::OnCollisionEnter(Collider* other) {
+    if (other && other->mOwner && other->mOwner->mName == "Durvo") {
+        EventDispatcher::Instance()->Trigger(DamageEvent(kDamage));
+    }
+    Reset();
+    if (GameObject* burst = mOwner->FindChildByName("MissileExplodeParticles")) {
+        if (ParticleSystem* particles = burst->GetComponent<ParticleSystem>()) {
+            particles->mEnabled = true;
+            particles->KillAllParticles();
+        }
+    }
+}
+
+void MissileAttack::OnMissileDeactivateEvent(const MissileDeactivateEvent& event) {
+    (void)event;
+    if (!mOwner) return;
+    Reset();
+}

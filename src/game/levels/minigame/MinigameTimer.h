@@ -1,0 +1,66 @@
+#pragma once
+/*
+ * MinigameTimer: the countdown of the target-shooting minigame, on the Text
+ * object "TimerHUD". It runs while the vehicle is free to move, shows the
+ * remaining time (m:ss, or ss:hh in the last ten seconds, blinking red),
+ * reports the time-up and, mTimeAfterEnd seconds later, either shows the
+ * final portal (score reached) or destroys the vehicle (score missed).
+ */
+#include "game/actors/events/GameEvents.h"
+#include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/HandlerMap.h"
+#include "vexlorengine/ecs/Listener.h"
+
+#include <string>
+
+class GameObject;
+class MinigameManager;
+class Text;
+
+class MinigameTimer : public Component, public korb::Listener {
+    VEXLOR_COMPONENT(MinigameTimer, Component)
+
+public:
+    static constexpr float kFatalDamage = 1000.0f;
+
+    MinigameTimer();
+    ~MinigameTimer() override;
+    void Initialize() override;
+    void Awake() override;
+    void Update() override;
+    void Edit() override;
+    void ToJson(Json::Value& value) override;
+    void FromJson(Json::Value& value) override;
+    void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
+
+    void OnDurvoBlockEvent(const DurvoBlockEvent& event);
+    void OnMinigameFinished(const MinigameFinished& event);
+    void UpdateTimerText();
+    // Seconds a destroyed target gives back; ignored once the time is up.
+    void AddTime(float seconds);
+    // The text shown for the current minutes, seconds and hundredths.
+    std::string TimerText() const;
+
+    float mTimeAfterEnd = 2.6f;
+    float mRemaining = 0.0f;
+    GameObject* mVehicle = nullptr;
+    MinigameManager* mManager = nullptr;
+    Text* mText = nullptr;
+    int mMinutes = 0;
+    int mSeconds = 0;
+    int mHundredths = 0;
+    float mFinishTime = 0.0f;
+    bool mRunning = false;
+    bool mFinished = false;
+    bool mTimeUpSent = false;
+    bool mFirstUpdate = true;
+
+private:
+    void StartIfVehicleIsFree();
+    void ShowRemaining();
+    void SendTimeUp();
+    void EndAfterTimeUp();
+    void Stop();
+
+    korb::HandlerMap mHandlers;
+};

@@ -1,0 +1,42 @@
+#include "game/levels/props/Falling.h"
+
+#include "game/levels/props/DestroyableFloor.h"
+#include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/ecs/StateMachine.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/RigidBody.h"
+
+#include <iostream>
+
+void Falling::OnEnter() {
+    if (mOwner) SetDropped(true);
+}
+
+void Falling::OnUpdate() {
+    if (mTimeInState > mFallTime) mMachine->RequestState("Staying");
+}
+
+void Falling::OnExit() {
+    if (!mOwner) return;
+    Transform& transform = mOwner->mOwner->mTransform;
+    transform.mPosition = mOwner->mRestPosition;
+    transform.Update();
+    SetDropped(false);
+}
+
+bool Falling::SetDropped(bool dropped) {
+    GameObject* tile = mOwner->mOwner;
+    Collider* collider = tile->GetComponent<Collider>();
+    if (!collider) {
+        std::cout << "No Collider on the destroyable floor" << std::endl;
+        return false;
+    }
+    RigidBody* body = tile->GetComponent<RigidBody>();
+    if (!body) {
+        std::cout << "No RigidBody on the destroyable floor" << std::endl;
+        return false;
+    }
+    for (auto& shape : collider->mShapes) shape->mGhost = dropped;
+    body->SetState(dropped ? Dynamic : Solid);
+    return true;
+}
