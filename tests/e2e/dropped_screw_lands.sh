@@ -40,7 +40,7 @@ PY
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 wait_for_log "dieeeeeee"
 sleep 5
 press_chord "$WINDOW" ctrl shift F6

@@ -8,20 +8,22 @@ source "$(dirname "$0")/lib.sh"
 sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
 grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
 
-# The id of the level's orthographic camera, and the cameras kept away from
-# the objects named $2 in the level file $1.
+# The ids of the level's orthographic (HUD) cameras, and the cameras kept
+# away from the objects named $2 in the level file $1, as sorted lists.
 hud_id() {
   python3 - "$1" <<'PY'
 import json, sys
+ids = []
 def walk(o):
     for c in o.get("mChildList") or []:
         if not c:
             continue
         cam = (c.get("mComponentMap") or {}).get("Camera")
         if cam and cam.get("mCameraType") == 1:
-            print(c["mId"])
+            ids.append(c["mId"])
         walk(c)
 walk(json.load(open(sys.argv[1]))["GameObjects"])
+print(sorted(ids) if ids else "")
 PY
 }
 excluded_cameras() {
@@ -32,17 +34,18 @@ def walk(o):
         if not c:
             continue
         if c.get("mName") == sys.argv[2]:
-            print(((c.get("mComponentMap") or {}).get("ModelRenderer") or {}).get("mCameras"))
+            print(sorted(((c.get("mComponentMap") or {}).get("ModelRenderer") or {}).get("mCameras") or []))
         walk(c)
 walk(json.load(open(sys.argv[1]))["GameObjects"])
 PY
 }
 hud=$(hud_id "$WORK/assets/Levels/Menu.json")
 [ -n "$hud" ] || fail "the start level has no HUD camera"
+[ "$hud" != "[]" ] || fail "the start level has no HUD camera"
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 click_at() {
@@ -68,7 +71,7 @@ wait_for_log "Saving Objects in level: Menu"
 
 cameras=$(excluded_cameras "$WORK/assets/Levels/Menu.json" Prop)
 [ -n "$cameras" ] || fail "no new object \"Prop\" in the saved level"
-[ "$cameras" = "[$hud]" ] || fail "the new object's renderer is drawn by the HUD camera $hud (it keeps out only $cameras)"
+[ "$cameras" = "$hud" ] || fail "the new object's renderer is drawn by a HUD camera of $hud (it keeps out only $cameras)"
 
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"

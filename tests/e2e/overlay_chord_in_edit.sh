@@ -9,7 +9,7 @@ grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could 
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 xdotool mousemove $((X + 700)) $((Y + 500))

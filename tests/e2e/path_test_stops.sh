@@ -45,7 +45,7 @@ placed=$(block_position "$WORK/assets/Levels/Menu.json")
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 click_at() {
