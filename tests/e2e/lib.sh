@@ -72,6 +72,22 @@ wait_for_window() {
   fail "no window \"Rovlet!\" after 20 s"
 }
 
+# Waits until the window shows a drawn scene (at least 50 colours; the
+# window is one flat colour before the first slow frames).
+wait_for_picture() {
+  local shot="$WORK/first-picture.png" tries=0 colours=0
+  while [ $tries -lt 200 ]; do
+    if import -window "$WINDOW" "$shot" 2>/dev/null; then
+      colours=$(convert "$shot" -format "%k" info: 2>/dev/null || echo 0)
+      [ "$colours" -ge 50 ] && return 0
+    fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the scene was drawn"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  fail "the scene was not drawn within 20 s (the window shows $colours colours)"
+}
+
 # Waits until game.log holds at least $2 lines matching $1 (default 1).
 wait_for_log() {
   local pattern="$1" count="${2:-1}" tries=0
