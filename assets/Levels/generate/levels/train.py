@@ -5,6 +5,7 @@ away from the train, the credits roll, "THE END" shows with confetti, and
 the game returns to "Menu"."""
 
 import components as c
+import pieces
 import rigs
 from rovlevel import Level, Obj, quat_euler
 
@@ -100,6 +101,16 @@ def train(level):
                 "ModelRenderer", c.model("Sphere")).add("Material", c.material((0.1, 0.1, 0.1)))
 
 
+def pickups(level):
+    """The last pickups: a checkpoint where the vehicle starts, screws along
+    the platform, a crate with a screw and the last key on the flatbed."""
+    level.add(pieces.checkpoint("PlatformCheckpoint", (0.0, 1.5, 14.0), rot_y=180.0))
+    for i, z in enumerate((8.0, 4.0, 0.0)):
+        level.add(pieces.screw(level, "PlatformScrew%d" % i, (0.0, 2.5, z)))
+    level.add(pieces.decoration(level, "LuggageCrate", (-4.0, 2.25, 24.0)))
+    level.add(pieces.key(level, "LastKey", (0.0, 3.0, -6.0)))
+
+
 def limits(level):
     """Map limits around the station, switched off when the camera takes over."""
     spots = [((0.0, -8.0, -100.0), (400.0, 2.0, 600.0)),
@@ -166,6 +177,7 @@ def build():
     # Relative to where the camera is when the flight starts: up and back,
     # looking along the train's way.
     camera.add("Path3D", c.path([((0.0, 0.0, 0.0), 0.0), ((0.0, 20.0, 25.0), 4.0), ((0.0, 45.0, 45.0), 8.0)]))
+    pickups(level)
     limits(level)
     credits(level)
     return level
