@@ -6,8 +6,7 @@ final portal back to the overworld; missing it destroys the vehicle and
 the range starts again. Two keys appear at the end: one for passing, a
 hidden one for a high score."""
 
-import math
-
+import cinematics
 import components as c
 import pieces
 import rigs
@@ -134,19 +133,22 @@ def range_geometry(level):
 
 
 def hud_counters(level):
-    """The countdown and the two counters with their icons, on the HUD."""
+    """The countdown and the two counters with their icons, on the HUD. They
+    go before the HUD's own children: the cinematics take its last child
+    for a letterbox bar."""
     hud = level.find("HUD")
     z = -10.0
-    timer = hud.child(rigs.label("TimerHUD", "0:00", (-0.9, 3.8, z), scale=0.008))
+    timer = rigs.label("TimerHUD", "0:00", (-0.9, 3.8, z), scale=0.008)
     timer.add("MinigameTimer", {"mFinishTime": MINIGAME_TIME, "mTimeAfterEnd": TIME_AFTER_END})
-    icon = hud.child(Obj("BoardHUD", pos=(-8.1, 2.2, z), scale=(0.8, 0.8, 0.8)))
-    icon.add("ModelRenderer", c.model("ShootingBoard") | {"mMaterialFromLoad": True})
-    counter = hud.child(rigs.label("BoardCounter", "0/0", (-7.5, 2.0, z), scale=0.005))
-    counter.add("MinigameHUD", {"mTargetType": BOARD})
-    icon = hud.child(Obj("PlaneHUD", pos=(-8.1, 1.1, z), rot=(20, 60, 0), scale=(0.7, 0.7, 0.7)))
-    icon.add("ModelRenderer", c.model("ShootingPlane") | {"mMaterialFromLoad": True})
-    counter = hud.child(rigs.label("PlaneCounter", "0/0", (-7.5, 0.9, z), scale=0.005))
-    counter.add("MinigameHUD", {"mTargetType": PLANE})
+    board_icon = Obj("BoardHUD", pos=(-8.1, 2.2, z), scale=(0.8, 0.8, 0.8))
+    board_icon.add("ModelRenderer", c.model("ShootingBoard") | {"mMaterialFromLoad": True})
+    boards = rigs.label("BoardCounter", "0/0", (-7.5, 2.0, z), scale=0.005)
+    boards.add("MinigameHUD", {"mTargetType": BOARD})
+    plane_icon = Obj("PlaneHUD", pos=(-8.1, 1.1, z), rot=(20, 60, 0), scale=(0.7, 0.7, 0.7))
+    plane_icon.add("ModelRenderer", c.model("ShootingPlane") | {"mMaterialFromLoad": True})
+    planes = rigs.label("PlaneCounter", "0/0", (-7.5, 0.9, z), scale=0.005)
+    planes.add("MinigameHUD", {"mTargetType": PLANE})
+    hud.children[0:0] = [timer, board_icon, boards, plane_icon, planes]
 
 
 def final_portal(level):
@@ -158,16 +160,16 @@ def final_portal(level):
     o.add("ModelRenderer", c.model("PortalRing") | {"mMaterialFromLoad": True})
     o.add("Collider", c.collider(GROUP_PORTAL, ghost=True, scale=(0.8, 0.8, 0.3)))
     o.add("MinigamePortal", {"mFinalPosition": vec(FINAL_POSITION)})
-    # The cut: from behind the vehicle, looking through it at the portal.
-    o.add("CameraShowcase", {"mCameraPosition": vec(PORTAL_POS[0], 5.0, -14.0),
-                             "CameraRotation": vec(0.0, math.pi, 0.0),
-                             "mCameraEffect ": False, "mCameraTime ": 3.0})
+    cinematics.equip_exit(level)
     o.add("ChangeLevelCollision", {"mNextLevel": "Overworld", "mOverworld": False, "mScrewsNeeded": 0})
     sparks = o.child(Obj("Particles", pos=(0, 0, 0), scale=(0.125, 0.125, 0.125)))
     sparks.add("ParticleSystem", c.particles(mLoop=True, mAreaRadius=3.0, mNumberParticlesTotal=40,
                                              mDiffuseMin=vec(0.6, 0.3, 1.0), mDiffuseMax=vec(0.9, 0.7, 1.0),
                                              mMaxVelocity=0.08, mMinVelocity=0.02))
     level.add(o)
+    # The cut to the portal: from behind the waiting vehicle, looking through
+    # it at the portal (the camera looks along its -z, so it turns half round).
+    cinematics.showcase_camera(level, "FinalPortal", (PORTAL_POS[0], 5.0, -14.0), (0.0, 180.0, 0.0), 3.0)
 
 
 def keys(level):
@@ -181,6 +183,16 @@ def keys(level):
     level.add(secret)
 
 
+def extras(level):
+    """What every game level keeps: a checkpoint at the firing line, screws
+    along the walls and crates that throw out the screw they carry."""
+    level.add(pieces.checkpoint("Checkpoint0", (0.0, 0.0, 0.0), rot_y=90.0))
+    for i, (x, z) in enumerate(((12.0, -25.0), (75.0, 26.0), (140.0, -26.0))):
+        level.add(pieces.screw(level, "Screw%d" % i, (x, 1.0, z)))
+    for i, (x, z) in enumerate(((14.0, 24.0), (100.0, -25.0))):
+        level.add(pieces.decoration(level, "Crate%d" % i, (x, 0.75, z)))
+
+
 def build():
     level = Level(NAME, DESCRIPTION, clear_color=(0.5, 0.65, 0.85))
     level.use_archetype("AddTime")
@@ -192,7 +204,8 @@ def build():
     targets(level)
     final_portal(level)
     keys(level)
-    pieces.intro(level,
+    extras(level)
+    cinematics.intro(level,
                  camera_points=[((-10.0, 25.0, 40.0), 0.0), ((80.0, 30.0, 45.0), 3.0), ((170.0, 25.0, 40.0), 6.0)],
                  target_points=[((20.0, 2.0, 0.0), 0.0), ((90.0, 6.0, 0.0), 3.0), ((155.0, 4.0, 16.0), 6.0)])
     return level
