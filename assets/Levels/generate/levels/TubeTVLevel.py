@@ -124,7 +124,8 @@ def court(level):
     level.add(spot)
     level.add(in_world(pieces.button("BallButton", (38.0, 0.0, -6.0), "BallSpot"), True))
 
-    for i, (x, z) in enumerate(((52.0, -12.0), (56.0, -6.0), (-22.0, 12.0))):
+    # The second one stands in the way from the second television.
+    for i, (x, z) in enumerate(((52.0, -15.0), (56.0, -9.0), (-22.0, 12.0))):
         level.add(in_world(firework("Firework%d" % i, (x, 0.0, z)), True))
 
 
