@@ -1,7 +1,9 @@
 #include "game/actors/EnemyFixture.h"
 #include "game/actors/EventRecorder.h"
 #include "game/actors/Mine.h"
+#include "game/actors/boss/DamagedCinematic.h"
 #include "game/actors/boss/FinalBoss.h"
+#include "game/actors/boss/FloorPatterns.h"
 #include "game/actors/boss/MissileAttack.h"
 #include "game/actors/boss/RotatingTarget.h"
 #include "game/actors/boss/Screen.h"
@@ -169,4 +171,27 @@ TEST_F(BossArenaLevelTest, AMissileFallsOntoTheGroundAndMarksItThenStops) {
     FramesWhile(60 * 20, [missile] { return missile->mEnabled; });
     EXPECT_FALSE(missile->mEnabled) << "it ended at the ground";
     EXPECT_NEAR(missile->mFloorPoint.y, 0.0f, 0.1f) << "its marker was on the arena floor";
+}
+
+TEST_F(BossArenaLevelTest, TheVehicleSurvivesTheDamagedCinematicsFloorAndPlacement) {
+    mBoss->mEnabled = true;
+    Frame();
+    for (int lives = 3; lives >= 1; --lives) {
+        // Every tile is raised by some idle pattern; the cinematic starts
+        // with the floor as the circling left it.
+        EventDispatcher::Instance()->Trigger(UpdateFloorEvent(FloorPatterns::Idle(4 - lives), 0.0f));
+        Frame();
+        mBoss->mLives = lives;
+        mBoss->mDamaged->mFloorPattern = lives;
+        mBoss->mStateMachine.RequestState("DamagedCinematic");
+        for (int i = 0; i < 60 * 8; ++i) {
+            Frame();
+            ASSERT_GT(mDurvo->mTransform.mWorldPosition.y, -1.0f) << "pattern " << lives << " frame " << i;
+        }
+        EXPECT_EQ(State(), "WeakPointAppears");
+        EXPECT_LT(glm::distance(mDurvo->mTransform.mWorldPosition, glm::vec3(0.0f, 0.0f, -45.0f)), 2.0f)
+            << "pattern " << lives;
+        mBoss->mStateMachine.RequestState("BackToIdle");
+        Frames(60 * 7);
+    }
 }
