@@ -192,6 +192,9 @@ def boss(level):
     hull.add('Material', c.material((0.45, 0.47, 0.55), shininess=48.0)).add('ModelRenderer', c.model('Cube'))
     nose = o.child(Obj('Nose', pos=(0.0, -0.2, 2.6), scale=(3.4, 1.6, 0.5)))
     nose.add('Material', c.material((0.12, 0.13, 0.16))).add('ModelRenderer', c.model('Cube'))
+    # The weak point hides at the end of the snout.
+    snout = o.child(Obj('Snout', pos=(0.0, -0.9, 4.6), scale=(1.4, 1.2, 4.2)))
+    snout.add('Material', c.material((0.3, 0.3, 0.36))).add('ModelRenderer', c.model('Cube'))
     for side, x in (("Left", -1.5), ("Right", 1.5)):
         engine = o.child(Obj('Engine' + side, pos=(x * 1.6, -0.6, -2.4), scale=(0.9, 0.9, 1.6)))
         engine.add('Material', c.material((0.25, 0.25, 0.3))).add('ModelRenderer', c.model('Sphere'))

@@ -10,6 +10,7 @@
 #include "game/actors/boss/WeakPoint.h"
 #include "vexlorengine/audioengine/SoundSource.h"
 #include "vexlorengine/ecs/ObjectPool.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/graphics/TextureComponent.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -194,4 +195,50 @@ TEST_F(BossArenaLevelTest, TheVehicleSurvivesTheDamagedCinematicsFloorAndPlaceme
         mBoss->mStateMachine.RequestState("BackToIdle");
         Frames(60 * 7);
     }
+}
+
+TEST_F(BossArenaLevelTest, AfterTheLastLifeThePortalIsShownBeforeTheVehicleAndLeadsToTheEnding) {
+    EventRecorder<StartEndingAnimation> exit;
+    mBoss->mEnabled = true;
+    Frame();
+    mBoss->mLives = 1;
+    mBoss->LoseLife();
+    GameObject* portal = mManager->FindByName("FinalPortal");
+    ASSERT_NE(portal, nullptr);
+    ModelRenderer* model = portal->GetComponent<ModelRenderer>();
+    Collider* collider = portal->GetComponent<Collider>();
+    Frames(60 * 12);
+    ASSERT_EQ(State(), "Death");
+    EXPECT_FALSE(model->mVisible) << "hidden until the boss's death names it";
+    Frames(60 * 2);
+    EXPECT_TRUE(model->mVisible);
+    const glm::vec3 before = mDurvo->mTransform.mWorldPosition;
+    EXPECT_LT(before.z, portal->mTransform.mWorldPosition.z) << "the vehicle is put before the portal";
+    Frames(60 * 5);
+    EXPECT_TRUE(collider->mEnabled) << "open once the showcase ends";
+    HoldKey(SDLK_w);
+    FramesWhile(60 * 5, [&exit] { return exit.mCount == 0; });
+    ReleaseKey(SDLK_w);
+    ASSERT_EQ(exit.mCount, 1) << "driving into the portal leaves the arena";
+    EXPECT_EQ(exit.mLast.mNextLevel, "train");
+}
+
+TEST_F(BossArenaLevelTest, AMineThrownFromThePitsEdgeReachesTheWeakPoint) {
+    mBoss->mEnabled = true;
+    Frame();
+    mBoss->mDamaged->mFloorPattern = 3;
+    mBoss->mStateMachine.RequestState("DamagedCinematic");
+    FramesWhile(60 * 12, [this] { return State() != "WeakPointAppears"; });
+    Frames(60 * 4);
+    GameObject* weak = mBossObject->FindChildByName("WeakPoint");
+    const glm::vec3 target = weak->mTransform.mWorldPosition;
+    // The vehicle drives up to the edge of the ground facing the weak point.
+    mDurvo->mTransform.SetWorldPosition(glm::vec3(target.x, 0.1f, 50.0f));
+    mDurvo->mTransform.SetWorldRotationEuler(glm::vec3(0.0f));
+    Frames(30);
+    InputManager::Instance()->mMouseRight = Held;
+    Frames(20);
+    InputManager::Instance()->mMouseRight = Up;
+    FramesWhile(60 * 4, [this] { return mBoss->mLives == 3; });
+    EXPECT_EQ(mBoss->mLives, 2) << "weak point at " << target.x << ", " << target.y << ", " << target.z;
 }
