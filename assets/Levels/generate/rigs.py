@@ -660,7 +660,7 @@ def menu_screens(level, main_menu=False):
         # The pause menu lets the game show through a dim veil.
         cam.child(shape("PauseVeil", color=(0.0, 0.0, 0.05), pos=(0, 0, z - 1.0), scale=(12, 7, 0.05),
                         id=ids(), plain=True, alpha=0.55))
-        cam.child(label("MenuTitle", "Paused", (-1.1, 1.85, z), scale=0.007, color=(1.0, 0.8, 0.2), id=ids()))
+        cam.child(label("MenuTitle", "Paused", (-1.0, 1.65, z), scale=0.006, color=(1.0, 0.8, 0.2), id=ids()))
         buttons = [("ContinueButton", "PlayButton", "Continue"),
                    ("RestartButton", "RestartButton", "Restart"),
                    ("OptionsButton", "OptionsButton", "Options"),
@@ -668,7 +668,7 @@ def menu_screens(level, main_menu=False):
                    ("CreditsButton", "CreditsButton", "Credits"),
                    ("ReturnGameMainMenu", "ReturnToMainMenuButton", "Main menu"),
                    ("ExitButton", "ExitButton", "Exit")]
-        _column(cam, buttons, 0.0, 1.2, 0.52, ids)
+        _column(cam, buttons, 0.0, 1.0, 0.5, ids)
 
     settings = level.add(screen_camera("CameraSettings", (0.0, UI_Y, -100.0), 301, id=ids()))
     _settings(settings, ids)
@@ -754,8 +754,12 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     durvo = vehicle(level, *start)
     durvo.quat = quat_euler(0.0, heading, 0.0)
     durvo.add("LevelManager", None)
+    # The exits play the pass animation on the vehicle and swing its camera to the door.
+    durvo.add("LevelPassAnimation", None)
+    camera = level.find("DurvoCamera")
+    camera.add("LookAtWithTime", None)
     # 3D sound is heard from the player's view.
-    level.find("DurvoCamera").add("SoundListener", None)
+    camera.add("SoundListener", None)
     hud(level)
     menu_screens(level, main_menu=False)
     ids = _Ids(BASE_IDS, BASE_IDS + 49)

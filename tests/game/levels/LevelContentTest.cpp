@@ -189,6 +189,12 @@ TEST_F(LevelContentTest, GameLevelsHoldTheVehicleHudPauseMenuAndLimits) {
         for (const char* part : {"DurvoTurret", "DurvoCannon", "BulletStart", "MineThrowPart", "MotorSound"})
             EXPECT_NE(LevelFile::FindBelow(*durvo, part), nullptr) << "Durvo lacks " << part;
         for (const char* top : {"Cross", "DurvoParticle"}) EXPECT_NE(file.Find(top), nullptr) << top;
+        // An exit plays its pass animation on the vehicle and swings the vehicle's camera.
+        if (!file.WithComponent("ChangeLevelCollision").empty()) {
+            EXPECT_TRUE(LevelFile::HasComponent(*durvo, "LevelPassAnimation"));
+            ASSERT_NE(file.Find("DurvoCamera"), nullptr);
+            EXPECT_TRUE(LevelFile::HasComponent(*file.Find("DurvoCamera"), "LookAtWithTime"));
+        }
         const Json::Value* camera = file.Find("DurvoCamera");
         ASSERT_NE(camera, nullptr);
         EXPECT_TRUE(LevelFile::HasComponent(*camera, "Camera"));
