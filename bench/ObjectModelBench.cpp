@@ -10,6 +10,8 @@
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/ecs/Testing.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -79,6 +81,8 @@ void BuildLevel(int count) {
         object->AddComponent<Testing>()->testingRandParameter = i;
         object->AddComponent<BenchMotion>()->mVelocity = glm::vec3(1.0f, 0.0f, 0.5f);
         object->AddComponent<BenchLabel>()->mText = "Label " + std::to_string(i);
+        // Every object collides, as most of a level's do: unloading must stay linear with them.
+        object->AddComponent<Collider>()->AddShape(AABB);
     }
 }
 
@@ -93,8 +97,9 @@ public:
         registry->Register<Testing>();
         registry->Register<BenchMotion>();
         registry->Register<BenchLabel>();
+        registry->Register<Collider>();
         GlobalSettings::Instance()->mEngineMode = EngineMode::Edit;
-        for (int count : {1000, 10000}) {
+        for (int count : {1000, 10000, 100000}) {
             BuildLevel(count);
             Factory::SaveObjects(LevelPath(count));
         }
@@ -147,6 +152,8 @@ void BM_UnloadLevel(benchmark::State& state) {
         state.PauseTiming();
         LoadFresh(count);
         state.ResumeTiming();
+        // As a level unload does: the collision lists first, then the tree.
+        CollisionSystem::Instance()->ClearColliders();
         ObjectManager::Instance()->DestroyRoot();
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -170,9 +177,9 @@ void BM_UpdatePass(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

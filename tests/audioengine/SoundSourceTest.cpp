@@ -7,6 +7,9 @@
 #include "vexlorengine/core/FilePath.h"
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/graphics/Camera.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <memory>
 
@@ -200,4 +203,32 @@ TEST_F(SoundSourceTest, BuilderDefaultsPlaySilentlyUntilAVolumeIsSet) {
     EXPECT_EQ(mSource->SoundType, 1);
     mSource->PlaySound();
     EXPECT_FLOAT_EQ(Impl().FindChannel(mSource->mId)->GetEffectiveGain(), 0.0f);
+}
+
+// An ear on a camera faces the camera's view (its object's -Z), so what is
+// on the right of the picture is on the right of the ear; an ear on any
+// other object faces the object's forward.
+TEST_F(SoundSourceTest, AnEarOnACameraFacesWhereTheCameraLooks) {
+    struct Case {
+        const char* name;
+        bool camera;
+        float yawDegrees;
+    };
+    const Case cases[] = {{"camera", true, 0.0f},   {"camera turned", true, 90.0f},
+                          {"camera turned round", true, 180.0f}, {"plain object", false, 0.0f},
+                          {"plain object turned", false, 90.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject ear("Ear");
+        if (c.camera) ear.InsertComponent(std::make_unique<Camera>());
+        ear.mTransform.SetRotation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
+        ear.mTransform.Update();
+        SoundListener* listener = ear.AddComponent<SoundListener>();
+        listener->Update();
+        AudioAttributes3D attributes;
+        System().GetListenerAttributes(0, attributes);
+        const glm::vec3 view = ear.mTransform.mWorldQuat * glm::vec3(0, 0, c.camera ? -1.0f : 1.0f);
+        EXPECT_NEAR(glm::distance(attributes.mForward, view), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::distance(attributes.mUp, ear.mTransform.mUp), 0.0f, 1e-5f);
+    }
 }

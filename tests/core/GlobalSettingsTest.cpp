@@ -163,3 +163,29 @@ TEST_F(GlobalSettingsTest, AddedLevelIsSavedUnderItsName) {
     EXPECT_FALSE(saved["Levels"]["Fresh"]["mPassedLevel"].asBool());
     EXPECT_EQ(saved["Levels"]["Menu"]["mFilenameLevel"].asString(), "assets\\Levels\\Menu.json");
 }
+
+// An entry the program cannot read is left out of the level list but is
+// written back as it was read; unknown members of a readable entry survive.
+TEST_F(GlobalSettingsTest, UnreadableLevelEntriesAndUnknownMembersSurviveASave) {
+    dir.Write("Levels.json", R"({"Levels": {
+        "Menu": {"mFilenameLevel": "assets/Levels/Menu.json", "mPassedLevel": false, "mFutureKey": [1, "two"]},
+        "Yes": {"mFilenameLevel": "assets/Levels/Yes.json", "mDescription": "keep me", "mPassedLevel": "yes"},
+        "Number": 5,
+        "Paths": {"mFilenameLevel": 12, "mFilenameAssets": "assets/Levels/Assets/PathsAssets.json"}}})");
+    Json::Value before;
+    ASSERT_EQ(JsonFile::Read(settings->mSettingsPath, before), JsonReadResult::Ok);
+    testing::internal::CaptureStdout();
+    settings->LoadSettings();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(settings->mLevels.size(), 1u) << "only the readable entry is in the list";
+    for (const char* name : {"Yes", "Number", "Paths"}) EXPECT_NE(log.find(name), std::string::npos) << name;
+
+    settings->mNewLevelName = "Yes";
+    settings->AddLevel("assets/Levels/Other.json", "");
+    settings->SaveSettings();
+    const Json::Value saved = Saved();
+    for (const char* name : {"Yes", "Number", "Paths"}) {
+        EXPECT_EQ(saved["Levels"][name], before["Levels"][name]) << name << " is written back as it was read";
+    }
+    EXPECT_EQ(saved["Levels"]["Menu"]["mFutureKey"], before["Levels"]["Menu"]["mFutureKey"]);
+}

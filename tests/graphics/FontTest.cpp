@@ -20,7 +20,12 @@ TEST(FontTest, EveryRegisteredFontHasItsPrintableGlyphs) {
         ASSERT_NE(space, nullptr);
         EXPECT_EQ(space->mSize.x, 0);
         EXPECT_GT(space->mAdvance, 0u);
-        EXPECT_EQ(font.Find(static_cast<char>(-23)), nullptr);   // beyond 127
+        for (char32_t accented : {U'\u00F1', U'\u00E9', U'\u00E7', U'\u00B7', U'\u00C0'}) {
+            const Glyph* glyph = font.Find(accented);
+            ASSERT_NE(glyph, nullptr) << static_cast<unsigned>(accented);
+            EXPECT_GT(glyph->mAdvance >> 6, 0u);
+        }
+        EXPECT_EQ(font.Find(U'\u20AC'), nullptr);   // beyond Latin-1
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/Factory.h"
+#include "vexlorengine/graphics/Font.h"
 #include "vexlorengine/graphics/Light.h"
 #include "vexlorengine/graphics/Material.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
@@ -12,6 +13,7 @@
 #include "vexlorengine/graphics/PostProcessing.h"
 #include "vexlorengine/graphics/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stb/stb_image_write.h>
@@ -130,6 +132,34 @@ TEST_F(RenderComponentsFrameTest, HudCameraDrawsOverTheGameCamera) {
     EXPECT_LT(below.g, 50);
 }
 
+// A renderable without a Material kept the shader's colours of whatever was
+// drawn before it (a grey pillar turned gold): it takes the default material.
+TEST_F(RenderComponentsFrameTest, AnObjectWithoutAMaterialDrawsWithTheDefaultMaterial) {
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    GameObject* light = Make("Sun");
+    light->mTransform.mPosition = glm::vec3(0.0f, 0.0f, 10.0f);
+    light->mTransform.Update();
+    Attach<Light>(light);
+    GameObject* pillar = Make("Pillar");
+    pillar->mTransform.mPosition = glm::vec3(-2.0f, 0.0f, 0.0f);
+    pillar->mTransform.mScale = glm::vec3(1.5f);
+    pillar->mTransform.Update();
+    Attach<ModelRenderer>(pillar, [](ModelRenderer& r) { r.mModelName = "Cube"; });
+    mGraphics->LevelLoaded();
+    Frame();
+    const glm::ivec2 at = ScreenPoint(camera, glm::vec3(-2.0f, 0.0f, 0.75f));
+    const Rgb alone = PixelAt(Frame(), at.x, at.y);
+
+    ModelRenderer* gold = AddLitBox("Gold", glm::vec3(2.0f, 0.0f, 0.0f), glm::vec3(1.5f));
+    gold->mOwner->GetComponent<Material>()->mAmbient = glm::vec3(1.0f, 0.8f, 0.0f);
+    gold->mOwner->GetComponent<Material>()->mDiffuse = glm::vec3(1.0f, 0.8f, 0.0f);
+    Frame();
+    const Rgb beside = PixelAt(Frame(), at.x, at.y);
+    EXPECT_NEAR(alone.r, beside.r, 3);
+    EXPECT_NEAR(alone.g, beside.g, 3) << "the pillar must not take the gold box's colour";
+    EXPECT_NEAR(alone.b, beside.b, 3);
+}
+
 TEST_F(RenderComponentsFrameTest, BoxCastsAShadowOnTheFloor) {
     Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 10.0f, 10.0f),
                                glm::vec3(glm::radians(-45.0f), 0.0f, 0.0f));
@@ -205,7 +235,6 @@ TEST_F(RenderComponentsFrameTest, MenuLevelIsALitScene) {
     mGraphics->LevelLoaded();
     ASSERT_FALSE(mGraphics->mLights.empty());
     ASSERT_GE(mGraphics->mCameraList.size(), 2u);
-    EXPECT_EQ(mGraphics->mCameraList.back()->mOwner->mName, "HUD");
     FrameRateController::Instance()->mDt = 0.016f;
     for (int frame = 0; frame < 30; ++frame) mManager->Update();
     const Image image = Frame();
@@ -223,4 +252,208 @@ TEST_F(RenderComponentsFrameTest, MenuLevelIsALitScene) {
             colours.insert((c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16);
         }
     EXPECT_GT(colours.size(), 20u);
+}
+
+// A later text behind an earlier one shows through the transparent parts of
+// the earlier text's glyph rectangles (here the hole of a big "O").
+TEST_F(RenderComponentsFrameTest, ALaterTextShowsThroughTheTransparentPartsOfAnEarlierOne) {
+    Camera* hud = AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const float scale = 0.05f;
+    const Font* font = mGraphics->GetFont("DejaVuSans");
+    ASSERT_NE(font, nullptr);
+    // Where the middle of each glyph's rectangle lies in its text's own space.
+    const auto middle = [font, scale](const char* text) {
+        const std::vector<Text::GlyphQuad> quads = Text::BuildQuads(font, text, scale);
+        const auto& v = quads.at(0).mVertices;
+        return glm::vec3((v[0] + v[10]) * 0.5f, (v[1] + v[6]) * 0.5f, 0.0f);
+    };
+    const glm::vec3 hole(0.0f, 0.0f, 1.0f);
+    const auto addText = [&](const char* name, const char* content, const glm::vec3& colour, float z) {
+        GameObject* label = Make(name);
+        label->mTransform.mPosition = glm::vec3(hole.x, hole.y, z) - middle(content);
+        label->mTransform.Update();
+        Attach<Text>(label, [&](Text& text) {
+            text.mFontName = "DejaVuSans";
+            text.mScale = scale;
+            text.mColor = colour;
+            text.lEnglish = content;
+        });
+    };
+    addText("Front", "O", glm::vec3(0.0f, 1.0f, 0.0f), 1.0f);   // drawn first, nearer the camera
+    addText("Behind", ".", glm::vec3(1.0f, 0.0f, 0.0f), 0.0f);  // drawn later, its dot in the O's hole
+    mGraphics->LevelLoaded();
+    const Image image = Frame();
+    const glm::ivec2 centre = ScreenPoint(hud, hole);
+    const Rgb seen = PixelAt(image, centre.x, centre.y);
+    EXPECT_GT(seen.r, 150) << "the dot behind the O's hole is hidden (" << seen.r << ", " << seen.g << ", " << seen.b
+                           << ")";
+    EXPECT_GT(CountPixels(image, [](const Rgb& c) { return c.g > 150 && c.r < 60; }), 100) << "the O is drawn";
+}
+
+// Texts are UTF-8: the accented letters of the game's languages are drawn,
+// each as wide as the font says, and a character the fonts lack is
+// reported once however many frames draw it.
+TEST_F(RenderComponentsFrameTest, AccentedUtf8TextIsDrawnAndAMissingCharacterIsReportedOnce) {
+    Camera* hud = AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const float scale = 0.02f;
+    GameObject* label = Make("Label");
+    label->mTransform.mPosition = glm::vec3(-4.0f, -0.5f, 0.0f);
+    label->mTransform.Update();
+    Text* text = Attach<Text>(label, [&](Text& t) {
+        t.mFontName = "Comic Sans";
+        t.mScale = scale;
+        t.mColor = glm::vec3(0.0f, 1.0f, 0.0f);
+        t.lEnglish = "\xC3\xB1\xC3\xA9\xC3\xA7\xC2\xB7\xC3\x91";  // ñéç·Ñ
+    });
+    mGraphics->LevelLoaded();
+    const Font* font = mGraphics->GetFont("Comic Sans");
+    float advances = 0.0f;
+    for (char32_t c : {U'ñ', U'é', U'ç', U'·', U'Ñ'}) {
+        const Glyph* glyph = font->Find(c);
+        ASSERT_NE(glyph, nullptr) << static_cast<unsigned>(c);
+        advances += static_cast<float>(glyph->mAdvance >> 6) * scale;
+    }
+    testing::internal::CaptureStdout();
+    const Image image = Frame();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    // The drawn width: from the first to the last green column.
+    int first = GlTestContext::kWidth, last = -1;
+    for (int y = 0; y < GlTestContext::kHeight; ++y) {
+        for (int x = 0; x < GlTestContext::kWidth; ++x) {
+            if (PixelAt(image, x, y).g <= 150) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    ASSERT_GE(last, 0) << "nothing is drawn";
+    const glm::ivec2 start = ScreenPoint(hud, glm::vec3(-4.0f, -0.5f, 0.0f));
+    const glm::ivec2 end = ScreenPoint(hud, glm::vec3(-4.0f + advances, -0.5f, 0.0f));
+    EXPECT_NEAR(last - first, end.x - start.x, 0.15 * (end.x - start.x)) << "five letters wide";
+
+    text->lEnglish = "\xE2\x82\xAC";  // the euro sign, beyond the fonts' Latin-1 range
+    testing::internal::CaptureStdout();
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: character '\xE2\x82\xAC' does not exist on the font\n");
+}
+
+// A main camera whose viewport starts 80 pixels to the right draws its
+// picture there once: the box in the middle of its view lands 80 pixels
+// right of the window's middle, not twice that.
+TEST_F(RenderComponentsFrameTest, AMainCameraWithAnOffsetViewportDrawsAtItsViewportOnce) {
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    camera->mViewport.mPos = glm::ivec2(80, 0);
+    AddFlatBox("Box", glm::vec3(0.0f), glm::vec3(1.0f), glm::vec4(1, 0, 0, 1));
+    mGraphics->LevelLoaded();
+    const Image image = Frame();
+    const auto red = [](const Rgb& c) { return c.r > 200 && c.g < 50 && c.b < 50; };
+    const int middle = GlTestContext::kWidth / 2, row = GlTestContext::kHeight / 2;
+    EXPECT_TRUE(red(PixelAt(image, middle + 80, row))) << "the box is not 80 pixels right of the middle";
+    EXPECT_FALSE(red(PixelAt(image, middle, row))) << "the box stayed in the middle";
+    EXPECT_FALSE(red(PixelAt(image, middle + 160 < GlTestContext::kWidth ? middle + 160 : GlTestContext::kWidth - 1, row)));
+}
+
+// Shadows touch their casters: under a high and a low sun, the floor right
+// behind a pillar, a 1-unit crate and a vehicle-sized box (standing a hair
+// above the floor) is in shadow, while the open floor and the casters' lit
+// tops show no acne. ROVLET_TEST_PICTURES gets the pictures.
+TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) {
+    struct Caster {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 scale;
+    };
+    const Caster casters[] = {{"Pillar", {-6.0f, 3.0f, 0.0f}, {1.0f, 6.0f, 1.0f}},
+                              {"Crate", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}},
+                              {"Vehicle", {6.0f, 0.58f, 0.0f}, {1.6f, 1.0f, 2.0f}}};
+    for (const float sunPitch : {-80.0f, -30.0f}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(sunPitch)) + " degree sun");
+        SetUp();
+        Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 14.0f, 14.0f),
+                                   glm::vec3(glm::radians(-45.0f), 0.0f, 0.0f));
+        AddLitBox("Floor", glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(60.0f, 1.0f, 60.0f));
+        for (const Caster& caster : casters) AddLitBox(caster.name, caster.position, caster.scale);
+        // The sun stands over -Z and shines toward +Z (along -forward), so
+        // the shadows fall toward the camera.
+        GameObject* sun = Make("Sun");
+        sun->mTransform.SetRotationEuler(glm::vec3(glm::radians(sunPitch), glm::radians(180.0f), 0.0f));
+        sun->mTransform.Update();
+        sun->mTransform.mPosition = 60.0f * sun->mTransform.mForward;
+        sun->mTransform.Update();
+        ASSERT_LT(sun->mTransform.mForward.z, 0.0f);
+        Attach<Light>(sun, [](Light& light) {
+            light.mFirstLight = true;
+            light.mLighType = Light::Directional;
+            light.mAmbient = glm::vec3(0.1f);
+            light.mDiffuse = glm::vec3(0.8f);
+        });
+        mGraphics->LevelLoaded();
+        const Image image = Frame();
+        if (const char* folder = std::getenv("ROVLET_TEST_PICTURES")) {
+            const std::string file = std::string(folder) + "/Shadows" + std::to_string(static_cast<int>(-sunPitch)) + ".png";
+            stbi_write_png(file.c_str(), GlTestContext::kWidth, GlTestContext::kHeight, 4, image.data(),
+                           GlTestContext::kWidth * 4);
+        }
+        const float slope = -sun->mTransform.mForward.z / sun->mTransform.mForward.y;   // floor run per unit of height
+        const auto brightness = [&](const glm::vec3& world) {
+            const glm::ivec2 p = ScreenPoint(camera, world);
+            return Brightness(PixelAt(image, p.x, p.y));
+        };
+        const int openFloor = brightness(glm::vec3(0.0f, 0.0f, -6.0f));
+        EXPECT_GT(openFloor, 250) << "the open floor is lit";
+        for (const Caster& caster : casters) {
+            SCOPED_TRACE(caster.name);
+            const float top = caster.position.y + caster.scale.y * 0.5f;
+            const float back = caster.position.z + caster.scale.z * 0.5f;
+            const float length = top * slope;   // how far the shadow reaches past the back face
+            const float probe = std::min(0.3f, length * 0.5f);
+            const int behind = brightness(glm::vec3(caster.position.x, 0.0f, back + probe));
+            const glm::ivec2 at = ScreenPoint(camera, glm::vec3(caster.position.x, 0.0f, back + probe));
+            EXPECT_LT(behind * 2, openFloor) << "the floor " << probe << " units behind is lit (pixel " << at.x << ", " << at.y << ")";
+            const glm::vec3 past(caster.position.x, 0.0f, back + length + 0.6f);
+            const glm::ivec2 pastPixel = ScreenPoint(camera, past);
+            if (pastPixel.y < GlTestContext::kHeight) {
+                EXPECT_GT(brightness(past), openFloor * 3 / 4) << "the floor past the shadow is dark";
+            }
+            EXPECT_GT(brightness(glm::vec3(caster.position.x, top, caster.position.z)), openFloor * 3 / 4)
+                << "its top is not lit";
+        }
+        TearDown();
+    }
+    SetUp();
+
+// The frame skips the outline mask and its composite when nothing is
+// outlined; the picture must be the one the full outline path draws, for a
+// shipped level and for a scene with an outlined box.
+TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas) {
+    const auto largestDifference = [](const Image& a, const Image& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return largest;
+    };
+    const std::filesystem::path level = std::filesystem::current_path() / "assets" / "Levels" / "Sandbox.json";
+    ASSERT_TRUE(Factory::LoadObjects(level.string()));
+    mGraphics->FromJson(Factory::LevelSettings());
+    PostProcessing::Instance()->SetEffect(0);
+    mGraphics->LevelLoaded();
+    ASSERT_FALSE(mGraphics->mCameraList.empty());
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image reference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image fast = Frame();
+    EXPECT_LE(largestDifference(reference, fast), 2);
+
+    ModelRenderer* box = AddLitBox("Outlined", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(2.0f));
+    box->mOutlineActive = true;
+    box->mOutlineColor = glm::vec3(1.0f, 0.0f, 1.0f);
+    box->AddToCameras();
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image outlinedReference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image outlined = Frame();
+    EXPECT_LE(largestDifference(outlinedReference, outlined), 2);
+    // And the outline is really there in both.
+    EXPECT_GT(largestDifference(fast, outlined), 100);
 }

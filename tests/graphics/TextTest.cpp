@@ -54,6 +54,31 @@ TEST_F(TextTest, MissingCharacterTakesNoRoomAndSaysSo) {
     EXPECT_EQ(LeftEdges(quads), (std::vector<float>{1.0f, 0.0f + 12.0f, 13.0f}));
 }
 
+TEST_F(TextTest, Utf8TextsAreReadAsCodePoints) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<char32_t> codes;
+    };
+    const Case cases[] = {
+        {"plain", "Ab", {U'A', U'b'}},
+        {"Spanish", "a\xC3\xB1o", {U'a', U'\u00F1', U'o'}},
+        {"Catalan middle dot", "l\xC2\xB7l", {U'l', U'\u00B7', U'l'}},
+        {"euro sign", "\xE2\x82\xAC", {U'\u20AC'}},
+        {"Latin-1 byte of an old file", "\xE9t\xE9", {U'\u00E9', U't', U'\u00E9'}},
+        {"cut short at the end", "a\xC3", {U'a', U'\u00C3'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Font::DecodeUtf8(c.text), c.codes);
+    }
+    Font font = MakeFont();
+    font.mGlyphs[U'\u00F1'] = font.mGlyphs['A'];
+    testing::internal::CaptureStdout();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Text::BuildQuads(&font, "A\xC3\xB1Z", 1.0f).size(), 3u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: character 'Z' does not exist on the font\n");
+}
+
 TEST_F(TextTest, ShownTextFollowsTheLanguageSettings) {
     Text text;
     text.lEnglish = "Play";

@@ -36,15 +36,34 @@ in vec2 vTexCoord;
 in vec4 vLightSpace;
 out vec4 FragColor;
 
+// The depth range of the shadow projections (Light::GetLightProjection).
+const float kShadowNear = 0.1;
+const float kShadowFar = 1000.0;
+
+// Distance from the light along its view for a depth of the shadow map: a
+// sun's depth is linear in it, a spot light's is not.
+float ShadowDistance(float depth, bool perspective) {
+    if (!perspective) return kShadowNear + depth * (kShadowFar - kShadowNear);
+    float ndc = depth * 2.0 - 1.0;
+    return 2.0 * kShadowNear * kShadowFar / (kShadowFar + kShadowNear - ndc * (kShadowFar - kShadowNear));
+}
+
 // 1 lit, 0 in shadow. The front light is the one that rendered the map.
+// The map holds the casters' back faces (it is drawn with front faces
+// culled), so a lit surface lies well in front of what it is compared with;
+// the bias is a few hundredths of a world unit, growing on grazing faces,
+// and never lifts a shadow off the object that casts it.
 float ShadowFactor(vec3 normal, vec3 toLight) {
     if (vLightSpace.w <= 0.0) return 1.0;   // no shadow projection (point light)
     vec3 coords = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (coords.z > 1.0 || any(lessThan(coords.xy, vec2(0.0))) || any(greaterThan(coords.xy, vec2(1.0))))
         return 1.0;
-    float bias = max(0.004 * (1.0 - dot(normal, toLight)), 0.0008);
-    float closest = texture(ShadowMap, coords.xy).r;
-    return coords.z - bias > closest ? 0.0 : 1.0;
+    bool perspective = Lights[0].type == 2;
+    float cosine = clamp(dot(normal, toLight), 0.0, 1.0);
+    float bias = 0.02 + 0.05 * (1.0 - cosine);
+    float closest = ShadowDistance(texture(ShadowMap, coords.xy).r, perspective);
+    float here = ShadowDistance(coords.z, perspective);
+    return here - bias > closest ? 0.0 : 1.0;
 }
 
 float Attenuation(Light light, float dist) {

@@ -1,6 +1,7 @@
 #pragma once
 // The turret follows the vehicle and fires at it while it stays in sight.
 #include "game/actors/TurretState.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 class GameObject;
 
@@ -10,7 +11,7 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    GameObject* mTarget = nullptr;
+    ObjectHandle mTarget;
     float mShotClock = 0.0f;
 
 private:

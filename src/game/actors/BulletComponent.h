@@ -7,6 +7,7 @@
  * bullet stays 1.5 s for its particles and sound, then marks itself dead.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/vec3.hpp>
 
@@ -39,7 +40,7 @@ public:
     float mEndScale = 0.0f;
     bool mExploded = false;
     float mDeadClock = 0.0f;
-    SoundSource* mHitSound = nullptr;
+    ComponentHandle<SoundSource> mHitSound;
 
 private:
     void AimFromCamera(GameObject* camera, GameObject* muzzle);
@@ -49,6 +50,6 @@ private:
     void SpinRotatingParticles();
     static glm::vec3 RandomSpinStart();
 
-    GameObject* mRotating = nullptr;
-    GameObject* mRotating2 = nullptr;
+    ObjectHandle mRotating;
+    ObjectHandle mRotating2;
 };

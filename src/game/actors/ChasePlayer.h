@@ -1,6 +1,7 @@
 #pragma once
 // The flying turret hovers around the vehicle at its radius, bobbing,
 // facing it and firing every few seconds.
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/State.h"
 
 #include <glm/vec3.hpp>
@@ -25,8 +26,8 @@ public:
     float mShotClock = 0.0f;
     glm::vec3 mHoverPoint{0.0f};
     bool mOnFloor = false;
-    GameObject* mTarget = nullptr;
-    FlyingTurret* mTurret = nullptr;
+    ObjectHandle mTarget;
+    ComponentHandle<FlyingTurret> mTurret;
 
 private:
     void MoveHoverPoint(const glm::vec3& target, float dt);

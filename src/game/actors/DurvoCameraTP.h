@@ -10,6 +10,7 @@
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/vec3.hpp>
 
@@ -46,9 +47,9 @@ public:
     float mHeighChangeRatio = 0.0f;
     bool mBlocked = false;
     bool mLimitDeath = false;
-    GameObject* mTurret = nullptr;
-    GameObject* mCannon = nullptr;
-    GameObject* mCross = nullptr;
+    ObjectHandle mTurret;
+    ObjectHandle mCannon;
+    ObjectHandle mCross;
 
 private:
     bool HasTargets() const { return mTurret && mCannon && mCross; }

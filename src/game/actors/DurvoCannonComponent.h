@@ -11,6 +11,7 @@
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/core/Timer.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 #include "vexlorengine/physics/Ray.h"
@@ -64,18 +65,18 @@ public:
 
     bool mCinematicHold = false;
     Timer mFireTimer;
-    GameObject* mCross = nullptr;
-    GameObject* mDurvo = nullptr;
+    ObjectHandle mCross;
+    ObjectHandle mDurvo;
     glm::vec3 mTurretRestScale{1.0f};
     float mMouseFactor = 5.2f;
     float mSensibility = 0.0f;
     bool mBlocked = false;
-    GameObject* mThrowPart = nullptr;
-    ParticleSystem* mThrowPartParticles = nullptr;
+    ObjectHandle mThrowPart;
+    ComponentHandle<ParticleSystem> mThrowPartParticles;
     Timer mThrowPartTimer;
     float mThrowPartTime = 100.0f;
-    Mine* mMine = nullptr;
-    GameObject* mMineObject = nullptr;
+    ComponentHandle<Mine> mMine;
+    ObjectHandle mMineObject;
     float mTimeSinceThrow = 0.0f;
     float mMineThrowForce = 0.0f;
     float mMineTime = 20.0f;
@@ -84,10 +85,10 @@ public:
     float maxRotSpeed = 15.0f;
     float mBulletRatio = 300.0f;
     float mChargeFactor = 0.0f;
-    SoundSource* mCannonSound = nullptr;
-    SoundSource* mMineThrowSound = nullptr;
-    SoundSource* mMineExplodeSound = nullptr;
-    GameObject* mMineArrow = nullptr;
+    ComponentHandle<SoundSource> mCannonSound;
+    ComponentHandle<SoundSource> mMineThrowSound;
+    ComponentHandle<SoundSource> mMineExplodeSound;
+    ObjectHandle mMineArrow;
     bool mRecoiling = false;
     float mRecoilClock = 0.0f;
     glm::vec3 mCannonRestScale{1.0f};

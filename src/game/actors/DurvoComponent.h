@@ -10,6 +10,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 #include "vexlorengine/physics/Ray.h"
@@ -63,12 +64,12 @@ public:
     float mStopDrag = 1.0f;
     int mFloorContacts = 0;
     bool mMoving = false;
-    RigidBody* mBody = nullptr;
-    Collider* mCollider = nullptr;
-    GameObject* mTurret = nullptr;
-    GameObject* mCamera = nullptr;
+    ComponentHandle<RigidBody> mBody;
+    ComponentHandle<Collider> mCollider;
+    ObjectHandle mTurret;
+    ObjectHandle mCamera;
     bool mOverworld = false;
-    SoundSource* mMotorSound = nullptr;
+    ComponentHandle<SoundSource> mMotorSound;
     Ray mGroundRay;
 
 private:

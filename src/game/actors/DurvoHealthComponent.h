@@ -9,6 +9,7 @@
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/core/Timer.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -53,11 +54,11 @@ public:
     Timer mHitTimer;
     float mInvulnerableTime = 250.0f;
     glm::vec3 mBaseScale{1.0f};
-    GameObject* mOwnerObject = nullptr;
-    RigidBody* mBody = nullptr;
-    GameObject* mDeathParticlesObject = nullptr;
-    ParticleSystem* mDeathParticles = nullptr;
-    SoundSource* mDeathSound = nullptr;
+    ObjectHandle mOwnerObject;
+    ComponentHandle<RigidBody> mBody;
+    ObjectHandle mDeathParticlesObject;
+    ComponentHandle<ParticleSystem> mDeathParticles;
+    ComponentHandle<SoundSource> mDeathSound;
     bool mDeathAnimation = true;
     bool mInTVWorld = false;
     bool mDeathSoundArmed = true;

@@ -9,6 +9,7 @@
  * UpdateHitPulse in their own update and call Die from their death logic.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -46,7 +47,7 @@ public:
     // The current mine blast already hurt this enemy.
     bool mBlastHit = false;
     bool mDropsScrew = false;
-    GameObject* mDroppedCollectible = nullptr;
+    ObjectHandle mDroppedCollectible;
     float mLife = 0.0f;
     float mMaxLife = 0.0f;
     float mPulseClock = 0.0f;

@@ -10,6 +10,7 @@
  * and "Helmet" with its own descendant "Helix".
  */
 #include "game/actors/Enemy.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 #include "vexlorengine/ecs/StateMachine.h"
 
 #include <glm/vec3.hpp>
@@ -50,7 +51,7 @@ public:
     std::unique_ptr<GoingUp> mGoingUp;
     std::unique_ptr<ChasePlayer> mChasePlayer;
     std::unique_ptr<FlyingTurretDeath> mFlyingTurretDeath;
-    GameObject* mTarget = nullptr;
+    ObjectHandle mTarget;
 
 private:
     void ReleaseBullets();

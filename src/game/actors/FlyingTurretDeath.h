@@ -1,5 +1,6 @@
 #pragma once
 // The flying turret blows apart; two seconds later the enemy dies.
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/State.h"
 
 class Enemy;
@@ -13,7 +14,7 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    Enemy* mTurret = nullptr;
+    ComponentHandle<Enemy> mTurret;
     bool mDead = false;
 
 private:

@@ -5,6 +5,7 @@
  * covers the play area.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -21,5 +22,5 @@ public:
     // The light's local position for the vehicle at p in the named level.
     static glm::vec3 LightPosition(const std::string& levelName, const glm::vec3& p);
 
-    GameObject* mDurvo = nullptr;
+    ObjectHandle mDurvo;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The woken flying turret's eased climb to its height above the vehicle.
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/State.h"
 
 class FlyingTurret;
@@ -13,5 +14,5 @@ public:
 
     float mStartHeight = 0.0f;
     float mTargetHeight = 0.0f;
-    FlyingTurret* mTurret = nullptr;
+    ComponentHandle<FlyingTurret> mTurret;
 };

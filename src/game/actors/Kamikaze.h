@@ -11,6 +11,7 @@
  * burrowing trail's ParticleSystem, reused as the explosion burst.
  */
 #include "game/actors/Enemy.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -50,12 +51,12 @@ public:
     float mCurrentTime = 0.0f;
     float mExplodeDelay = 1.0f;
     float mCurrentTimeExplode = 0.0f;
-    Path3D* mPath = nullptr;
+    ComponentHandle<Path3D> mPath;
     float mHoverTime = 0.7f;
     float mHoverClock = 0.0f;
     float mMinDistance = 4.0f;
     float mVelocityChasing = 2.0f;
-    GameObject* mTarget = nullptr;
+    ObjectHandle mTarget;
     std::string mTargetName;
     bool mExplosionSoundPlayed = false;
     int mPhase = KamikazePatrol;
@@ -65,9 +66,9 @@ public:
     float mMaxHeight = 0.0f;
     bool mChaseStarted = false;
     float mHitCooldown = 0.0f;
-    SoundSource* mMoveSound = nullptr;
-    SoundSource* mExplosionSound = nullptr;
-    SoundSource* mAppearSound = nullptr;
+    ComponentHandle<SoundSource> mMoveSound;
+    ComponentHandle<SoundSource> mExplosionSound;
+    ComponentHandle<SoundSource> mAppearSound;
     float mHighestY = 0.0f;
     bool mWasHit = false;
     bool mAirborne = false;

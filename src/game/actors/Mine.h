@@ -7,6 +7,7 @@
  * again. The mine is "out" while the component is enabled.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/vec3.hpp>
 
@@ -35,7 +36,7 @@ public:
     bool mExploding = false;
     bool mRangeClosed = false;
     glm::vec3 mBaseScale{1.0f};
-    ParticleSystem* mExplosionParticles = nullptr;
+    ComponentHandle<ParticleSystem> mExplosionParticles;
 
 private:
     void SetOwnCollider(bool enabled);

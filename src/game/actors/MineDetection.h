@@ -5,6 +5,7 @@
  * controller.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <SDL2/SDL_gamecontroller.h>
 #include <functional>
@@ -19,7 +20,7 @@ public:
     void OnCollisionStay(Collider* other) override;
 
     int mContacts = 0;
-    Mine* mLastMine = nullptr;
+    ComponentHandle<Mine> mLastMine;
 
     // Rumbles the open controller (SDL_GameControllerRumble); tests replace
     // it, since there is no controller without a device.

@@ -2,13 +2,14 @@
 /*
  * Trail: runs the vehicle's dust particles (the owner's ParticleSystem)
  * while the vehicle "Durvo" drives on a floor; airborne or standing, the
- * emission stops. The vehicle's DurvoComponent is looked up through the
- * vehicle each frame: the ending takes it away while the trail still runs,
- * and the trail then simply stops.
+ * emission stops. The vehicle's DurvoComponent is held through a handle:
+ * the ending takes it away while the trail still runs, and the trail then
+ * simply stops.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
-class GameObject;
+class DurvoComponent;
 class ParticleSystem;
 
 class Trail : public Component {
@@ -18,6 +19,6 @@ public:
     void Awake() override;
     void Update() override;
 
-    ParticleSystem* mParticles = nullptr;
-    GameObject* mDurvo = nullptr;
+    ComponentHandle<ParticleSystem> mParticles;
+    ComponentHandle<DurvoComponent> mDurvoBody;
 };

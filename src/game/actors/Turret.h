@@ -12,6 +12,7 @@
  * one of its descendants.
  */
 #include "game/actors/Enemy.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/StateMachine.h"
 #include "vexlorengine/physics/Ray.h"
 
@@ -56,11 +57,11 @@ public:
     float mAngleLimit = 0.0f;
     float mDistance2Attack = 0.0f;
     float mTargetTime = 0.0f;
-    GameObject* mTarget = nullptr;
+    ObjectHandle mTarget;
     Ray mAimRay;
     std::unique_ptr<ObjectPool> mBulletPool;
     glm::quat mRestRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    SoundSource* mShootSound = nullptr;
+    ComponentHandle<SoundSource> mShootSound;
     bool mHomingBullets = false;
 
 private:

@@ -2,6 +2,7 @@
 // TurretBody: carries a turret along its Path3D, back and forth, until the
 // turret is destroyed.
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class Path3D;
 
@@ -13,5 +14,5 @@ public:
     void Update() override;
 
     bool mMoving = true;
-    Path3D* mPath = nullptr;
+    ComponentHandle<Path3D> mPath;
 };

@@ -7,6 +7,7 @@
  * damage itself: the level gives it a DamagingObject.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/vec3.hpp>
 
@@ -34,7 +35,7 @@ public:
     glm::vec3 mDirection{0.0f};
     float mSpeed = 0.0f;
     float mLifeTime = 0.0f;
-    Turret* mTurret = nullptr;
+    ComponentHandle<Turret> mTurret;
     ObjectPool* mPool = nullptr;
     float mAge = 0.0f;
     float mNextHomingTime = 0.0f;

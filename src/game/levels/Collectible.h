@@ -5,6 +5,7 @@
  * LevelManager (as a taken drop when it came out of a dropper).
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class Path3D;
 class SoundSource;
@@ -24,8 +25,8 @@ public:
 
     float mBaseHeight = 0.0f;
     float mPhase = 0.0f;
-    Path3D* mPath = nullptr;
-    SoundSource* mSound = nullptr;
+    ComponentHandle<Path3D> mPath;
+    ComponentHandle<SoundSource> mSound;
 
 private:
     void StartParticles();

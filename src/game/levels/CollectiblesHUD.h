@@ -1,6 +1,7 @@
 #pragma once
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -18,7 +19,7 @@ public:
 
     void OnCollectiblesHUDUpdate(const CollectiblesHUDUpdate& event);
 
-    Text* mText = nullptr;
+    ComponentHandle<Text> mText;
 
 private:
     korb::HandlerMap mHandlers;

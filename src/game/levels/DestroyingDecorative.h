@@ -5,6 +5,7 @@
  * random, and the screw it may carry is thrown out once.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -29,7 +30,7 @@ public:
     // The carried drop while it still exists, else null.
     GameObject* LiveDrop() const;
 
-    GameObject* mDrop = nullptr;
+    ObjectHandle mDrop;
     bool mDropsKey = false;
     glm::vec3 mRotation{0.0f};
     glm::vec3 mVelocity{0.0f};
@@ -38,7 +39,7 @@ public:
     bool mBreaking = false;
     float mBreakTime = 0.0f;
     bool mMinePending = false;
-    Mine* mMine = nullptr;
+    ComponentHandle<Mine> mMine;
 
 private:
     Mine* LiveMine() const;

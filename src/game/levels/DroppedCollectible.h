@@ -5,6 +5,7 @@
  * once it lands on a "Floor", then behaves as any Collectible.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -25,7 +26,7 @@ public:
 
     // Only compared with null: the dropper may be gone by the time the drop
     // is taken, so the pick-up reports mDropperId.
-    GameObject* mDropper = nullptr;
+    ObjectHandle mDropper;
     uint32_t mDropperId = 0;
 
 private:

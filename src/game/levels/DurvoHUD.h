@@ -7,6 +7,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -36,12 +37,12 @@ public:
     void OnDurvoDeathEvent(const DurvoDeathEvent& event);
     void OnDurvoBlockEvent(const DurvoBlockEvent& event);
 
-    DurvoHealthComponent* mHealth = nullptr;
+    ComponentHandle<DurvoHealthComponent> mHealth;
     float mLastHealth = 0.0f;
     float mFullWidth = 0.0f;
     float mCurrentWidth = 0.0f;
     float mRestX = 0.0f;
-    Camera* mCamera = nullptr;
+    ComponentHandle<Camera> mCamera;
     bool mAnimating = false;
     int mHealthHUDType = Main;
     glm::vec3 mStartScale{0.0f};

@@ -5,6 +5,7 @@
  * counts each key once).
  */
 #include "game/levels/Objective.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class SoundSource;
 
@@ -21,5 +22,5 @@ public:
 
     float mPhase = 0.0f;
     float mBaseHeight = 0.0f;
-    SoundSource* mSound = nullptr;
+    ComponentHandle<SoundSource> mSound;
 };

@@ -278,7 +278,7 @@ void LevelManager::ApplyDecoratives() {
         if (!entry.second) continue;
         GameObject* object = manager->FindById(entry.first);
         if (!object) continue;
-        GameObject** drop = nullptr;
+        ObjectHandle* drop = nullptr;
         if (DestroyingDecorative* decorative = object->GetComponent<DestroyingDecorative>()) {
             drop = &decorative->mDrop;
         } else if (Enemy* enemy = object->GetDerivedComponent<Enemy>()) {

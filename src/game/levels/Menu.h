@@ -13,6 +13,7 @@
 #include "game/levels/MenuButton.h"
 #include "vexlorengine/core/Timer.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/Listener.h"
 
 #include <map>
@@ -57,12 +58,12 @@ public:
     bool mNavigationLocked = false;
     std::map<std::string, GameObject*> mButtonMap;
     bool mEditorSetUpDone = false;
-    GameObject* mSelected = nullptr;
+    ObjectHandle mSelected;
     bool mIsMainMenu = true;
     bool mCoverDismissed = false;
-    GameObject* mMenuCameraObject = nullptr;
-    Camera* mMenuCamera = nullptr;
-    DurvoHealthComponent* mVehicleHealth = nullptr;
+    ObjectHandle mMenuCameraObject;
+    ComponentHandle<Camera> mMenuCamera;
+    ComponentHandle<DurvoHealthComponent> mVehicleHealth;
     bool mOpen = false;
     Timer mStickTimer;
 

@@ -53,7 +53,7 @@ void MenuButton::Edit() {
     EditNeighbour("Button At Right", mRightButtonName, mRightButton);
 }
 
-void MenuButton::EditNeighbour(const char* label, std::string& name, GameObject*& neighbour) {
+void MenuButton::EditNeighbour(const char* label, std::string& name, ObjectHandle& neighbour) {
     if (!ImGui::BeginCombo(label, name.c_str())) return;
     for (const auto& entry : Menu::Instance()->mButtonMap) {
         if (entry.second == nullptr) continue;

@@ -7,6 +7,7 @@
  * frame. Subclasses run the base PausedUpdate first, then their action.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <string>
 
@@ -31,13 +32,13 @@ public:
     bool IsPressed() const { return mSelected && PressedThisFrame(); }
 
     std::string mLeftButtonName;
-    GameObject* mLeftButton = nullptr;
+    ObjectHandle mLeftButton;
     std::string mRightButtonName;
-    GameObject* mRightButton = nullptr;
+    ObjectHandle mRightButton;
     std::string mTopButtonName;
-    GameObject* mTopButton = nullptr;
+    ObjectHandle mTopButton;
     std::string mBottomButtonName;
-    GameObject* mBottomButton = nullptr;
+    ObjectHandle mBottomButton;
     bool mSelected = false;
     bool mGrown = false;
     float mGrowY = 0.0f;
@@ -46,5 +47,5 @@ public:
 private:
     void Grow();
     void Shrink();
-    void EditNeighbour(const char* label, std::string& name, GameObject*& neighbour);
+    void EditNeighbour(const char* label, std::string& name, ObjectHandle& neighbour);
 };

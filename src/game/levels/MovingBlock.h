@@ -1,5 +1,6 @@
 #pragma once
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -21,8 +22,8 @@ public:
 
     glm::vec3 mLastPosition{0.0f};
     glm::vec3 mLastEuler{0.0f};
-    Path3D* mPath = nullptr;
-    std::vector<GameObject*> mRiders;
+    ComponentHandle<Path3D> mPath;
+    std::vector<ObjectHandle> mRiders;
 
 private:
     void CarryRiders(const glm::vec3& move, const glm::vec3& turn);

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -21,7 +22,7 @@ public:
 
     void OnObjectivesHUDUpdate(const ObjectivesHUDUpdate& event);
 
-    ModelRenderer* mIcon = nullptr;
+    ComponentHandle<ModelRenderer> mIcon;
     int mPos = 0;
 
 private:

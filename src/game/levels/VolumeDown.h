@@ -3,6 +3,7 @@
 #include "game/levels/MenuButton.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 class GameObject;
 
@@ -27,7 +28,7 @@ public:
 
     bool mReady = false;
     int mChannel = 0;
-    GameObject* mBar = nullptr;
+    ObjectHandle mBar;
     float mVolume = 0.0f;
     bool mMuted = false;
     float mFullWidth = 1.0f;

@@ -8,6 +8,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -232,11 +233,15 @@ void AudioChannel::ApplySpatial() {
         alSourcef(mSource, AL_ROLLOFF_FACTOR, 0.0f);
         return;
     }
-    const glm::vec3 p = mSystem->ToOpenAL(mPosition);
-    const glm::vec3 v = mSystem->DopplerVelocity(mVelocity);
-    alSourcei(mSource, AL_SOURCE_RELATIVE, AL_FALSE);
-    alSource3f(mSource, AL_POSITION, p.x, p.y, p.z);
-    alSource3f(mSource, AL_VELOCITY, v.x, v.y, v.z);
+    if (mSystem->MixesMono()) {
+        ApplyMonoPlacement();
+    } else {
+        const glm::vec3 p = mSystem->ToOpenAL(mPosition);
+        const glm::vec3 v = mSystem->DopplerVelocity(mVelocity);
+        alSourcei(mSource, AL_SOURCE_RELATIVE, AL_FALSE);
+        alSource3f(mSource, AL_POSITION, p.x, p.y, p.z);
+        alSource3f(mSource, AL_VELOCITY, v.x, v.y, v.z);
+    }
     // OpenAL gives no roll-off when both distances are equal; a hair of
     // distance keeps "silent beyond the maximum".
     const float maxDistance = std::max(mMaxDistance, mMinDistance + 1e-4f);
@@ -249,7 +254,7 @@ void AudioChannel::ApplySpatial() {
     }
     const bool cone = mConeOutside > 0.0f && mConeInside < 360.0f;
     if (cone) {
-        const glm::vec3 d = mSystem->ToOpenAL(glm::vec3(0.0f, 0.0f, 1.0f));
+        const glm::vec3 d = mSystem->MixesMono() ? MonoConeDirection() : mSystem->ToOpenAL(glm::vec3(0.0f, 0.0f, 1.0f));
         alSource3f(mSource, AL_DIRECTION, d.x, d.y, d.z);
         alSourcef(mSource, AL_CONE_INNER_ANGLE, mConeInside);
         alSourcef(mSource, AL_CONE_OUTER_ANGLE, mConeOutside);
@@ -273,4 +278,31 @@ void AudioChannel::DetachSystem() {
     ReleaseSource();
     mState = State::Stopped;
     mSystem = nullptr;
+}
+
+// A mono output has no sides, but OpenAL Soft 1.19 mixes in the device's own
+// layout whatever the context asks for. The source is therefore put
+// straight ahead of the ear at its own distance: the distance roll-off and
+// the Doppler shift stay, and it sounds the same in every speaker.
+void AudioChannel::ApplyMonoPlacement() {
+    const AudioAttributes3D& ear = mSystem->mListener;
+    const glm::vec3 toSource = mPosition - ear.mPosition;
+    const float distance = glm::length(toSource);
+    const glm::vec3 along = distance > 0.0f ? toSource / distance : glm::vec3(0.0f, 0.0f, -1.0f);
+    // Moving away from the ear is moving further ahead.
+    const float away = glm::dot(mVelocity - ear.mVelocity, along);
+    const glm::vec3 v = mSystem->DopplerVelocity(glm::vec3(0.0f, 0.0f, -away));
+    alSourcei(mSource, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(mSource, AL_POSITION, 0.0f, 0.0f, -distance);
+    alSource3f(mSource, AL_VELOCITY, 0.0f, 0.0f, mSystem->ToOpenAL(v).z);
+}
+
+// The cone direction with the same angle to the ear as in the world, in the
+// straight-ahead placement above (the ear then lies along +Z of the source).
+glm::vec3 AudioChannel::MonoConeDirection() const {
+    const glm::vec3 toEar = mSystem->mListener.mPosition - mPosition;
+    const float length = glm::length(toEar);
+    const float cosine = length > 0.0f ? glm::clamp(glm::dot(glm::vec3(0.0f, 0.0f, 1.0f), toEar / length), -1.0f, 1.0f)
+                                       : 1.0f;
+    return glm::vec3(std::sqrt(1.0f - cosine * cosine), 0.0f, cosine);
 }

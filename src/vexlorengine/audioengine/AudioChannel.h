@@ -79,6 +79,8 @@ public:
     void Refresh();
 
 private:
+    void ApplyMonoPlacement();
+    glm::vec3 MonoConeDirection() const;
     friend class AudioSystem;
     friend class AudioBus;
     friend class AudioEventInstance;

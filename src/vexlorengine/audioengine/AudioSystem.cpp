@@ -205,8 +205,15 @@ void AudioSystem::ApplyListener() {
     const glm::vec3 u = ToOpenAL(mListener.mUp);
     const ALfloat orientation[6] = {f.x, f.y, f.z, u.x, u.y, u.z};
     alListener3f(AL_POSITION, p.x, p.y, p.z);
-    alListener3f(AL_VELOCITY, v.x, v.y, v.z);
     alListenerfv(AL_ORIENTATION, orientation);
+    if (MixesMono()) {
+        // The sources are placed relative to the ear, their Doppler shift
+        // included; each follows it.
+        alListener3f(AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+        for (AudioChannel* channel : mChannels) channel->ApplySpatial();
+        return;
+    }
+    alListener3f(AL_VELOCITY, v.x, v.y, v.z);
 }
 
 AudioResult AudioSystem::LoadBankFile(const std::string& path, AudioBank** bank, std::string* detail) {

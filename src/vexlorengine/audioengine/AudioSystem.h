@@ -50,7 +50,9 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     // Before Initialize. sampleRate 0 keeps the device's own rate. The
-    // device mixes in its own speaker layout; speakerChannels is kept only.
+    // device mixes in its own speaker layout; with speakerChannels 1 every
+    // 3D sound is placed so that it sounds the same in each speaker (only
+    // its distance is heard), as a mono output would give it.
     AudioResult SetSoftwareFormat(int sampleRate, int speakerChannels);
     void GetSoftwareFormat(int* sampleRate, int* speakerChannels) const;
 
@@ -65,6 +67,7 @@ public:
     AudioResult Release();
     bool IsInitialized() const { return mInitialized; }
     bool IsSilent() const { return mSilent; }
+    bool MixesMono() const { return mSpeakerChannels == 1; }
 
     AudioResult CreateBus(const std::string& name, AudioBus** bus);
     AudioBus* GetMasterBus() const { return mMaster.get(); }

@@ -25,6 +25,13 @@ void SoundListener::Apply(const glm::vec3& velocity) {
     AudioSystem* system = AudioImplementation::Instance()->mSystem.get();
     if (!system || !system->IsInitialized()) return;
     const glm::vec3 position = mTransform->mWorldPosition;
-    AudioImplementation::Check(system->Set3DListenerAttributes(0, &position, &velocity, &mTransform->mForward,
-                                                               &mTransform->mUp));
+    const glm::vec3 forward = Forward();
+    AudioImplementation::Check(system->Set3DListenerAttributes(0, &position, &velocity, &forward, &mTransform->mUp));
+}
+
+// A camera looks down its object's -Z, so an ear on a camera faces that way;
+// with the object's own forward it would hear left and right swapped.
+glm::vec3 SoundListener::Forward() const {
+    const bool onCamera = mOwner && mOwner->GetComponentByName("Camera") != nullptr;
+    return onCamera ? -mTransform->mForward : mTransform->mForward;
 }

@@ -2,7 +2,8 @@
 /*
  * SoundListener: makes its object the ear. Every frame it hands the
  * object's position, velocity and orientation to the audio layer as
- * listener 0; with several listeners the last one updated wins.
+ * listener 0; with several listeners the last one updated wins. On an
+ * object with a Camera the ear faces where the camera looks.
  */
 #include "vexlorengine/ecs/Component.h"
 
@@ -23,4 +24,5 @@ public:
 
 private:
     void Apply(const glm::vec3& velocity);
+    glm::vec3 Forward() const;
 };

@@ -90,13 +90,15 @@ void GlobalSettings::LoadSettings() {
     if (!mStartEditor) mEngineMode = EngineMode::Play;
 
     mLevels.clear();
+    mUnreadLevels = Json::Value(Json::objectValue);
     const Json::Value& levels = root["Levels"];
     for (const std::string& name : levels.getMemberNames()) {
         auto entry = std::make_unique<LevelEntry>();
         entry->mName = name;
         if (!entry->FromJson(levels)) {
             std::cout << "ERROR: in file GlobalSettings in function LoadSettings: level \"" << name
-                      << "\" is malformed and was skipped" << std::endl;
+                      << "\" is malformed and was skipped; the file keeps it as it is" << std::endl;
+            mUnreadLevels[name] = levels[name];
             continue;
         }
         mLevels[name] = std::move(entry);
@@ -142,6 +144,9 @@ void GlobalSettings::SaveSettings() {
 
     Json::Value& levels = root["Levels"];
     for (const auto& entry : mLevels) entry.second->ToJson(levels);
+    for (const std::string& name : mUnreadLevels.getMemberNames()) {
+        if (mLevels.count(name) == 0) levels[name] = mUnreadLevels[name];
+    }
 
     if (!JsonFile::Write(mSettingsPath, root)) {
         std::cout << "ERROR: in file Factory in function SaveObjects: error can't open file " << mSettingsPath
@@ -173,7 +178,7 @@ void GlobalSettings::RestartLevel() {
 }
 
 void GlobalSettings::AddLevel(const std::string& levelFile, const std::string& assetsFile) {
-    if (mLevels.count(mNewLevelName) != 0) return;
+    if (mLevels.count(mNewLevelName) != 0 || mUnreadLevels.isMember(mNewLevelName)) return;
     auto entry = std::make_unique<LevelEntry>();
     entry->mPassedLevel = false;
     entry->mName = mNewLevelName;

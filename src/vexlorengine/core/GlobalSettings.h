@@ -51,6 +51,9 @@ public:
     bool mRunning = false;
     EngineMode mEngineMode = EngineMode::Edit;
     std::map<std::string, std::unique_ptr<LevelEntry>> mLevels;
+    // Level entries the program could not read, by name, as the file holds
+    // them: they are written back unchanged for the user to mend.
+    Json::Value mUnreadLevels{Json::objectValue};
     std::string mSettingsPath = "assets/Levels/Levels.json";
 
     // The name and description typed in the editor's new-level window.

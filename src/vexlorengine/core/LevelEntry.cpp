@@ -15,11 +15,13 @@ bool LevelEntry::FromJson(const Json::Value& levels) {
     mAssetsFile.Set(assets.asString());
     mDescription = description.asString();
     mPassedLevel = passed.asBool();
+    mRead = entry;
     return true;
 }
 
 void LevelEntry::ToJson(Json::Value& levels) const {
     Json::Value& entry = levels[mName];
+    if (mRead.isObject()) entry = mRead;
     entry["mFilenameLevel"] = mLevelFile.mPath;
     entry["mFilenameAssets"] = mAssetsFile.mPath;
     entry["mDescription"] = mDescription;

@@ -17,4 +17,6 @@ public:
     std::string mDescription;
     FilePath mLevelFile;
     FilePath mAssetsFile;
+    // The entry as read, so members this program does not know survive a save.
+    Json::Value mRead;
 };

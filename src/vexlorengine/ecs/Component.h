@@ -20,6 +20,7 @@
 #include "vexlorengine/ecs/TypeDescriptor.h"
 
 #include <json/json.h>
+#include <memory>
 
 class GameObject;
 class Collider;
@@ -35,7 +36,7 @@ public:
     // (Reaction, Uniform, IRenderable, Enemy, Objective, MenuButton) add
     // their own slots after OnCollisionExit.
     virtual TypeDescriptor GetType() const { return *StaticDescriptor(); }
-    virtual ~Component() = default;
+    virtual ~Component() { EndLife(); }
     virtual void Initialize() {}
     virtual void Update() {}
     virtual void EditorUpdate() {}
@@ -52,9 +53,20 @@ public:
     // The class name under which the component is written in JSON.
     std::string GetTypeName() const { return GetStaticType()->ClassName(); }
 
+    // What handles to this component watch (ComponentHandle.h); made when
+    // the first handle is taken, released as destruction begins.
+    const std::shared_ptr<void>& LifeToken() const {
+        if (!mLife) mLife = std::make_shared<char>(0);
+        return mLife;
+    }
+    void EndLife() { mLife.reset(); }
+
     GameObject* mOwner = nullptr;
     bool mAlive = true;
     bool mEnabled = true;
+
+private:
+    mutable std::shared_ptr<void> mLife;
 };
 
 // Declares a component class's descriptor (named after the class, parent

@@ -42,6 +42,10 @@ GameObject::GameObject(const std::string& name) : mName(name) {
 }
 
 GameObject::~GameObject() {
+    // Handles to the object, and to its subtree as it goes, read null from
+    // here on.
+    mBeingDestroyed = true;
+    mLife.reset();
     // Callers destroy the subtree first; doing it here as well keeps a
     // forgotten subtree from outliving its parent with a dangling link.
     DestroyChildren();
@@ -211,6 +215,7 @@ void GameObject::DestroyComponents() {
         auto first = mComponentMap.begin();
         std::unique_ptr<Component> doomed = std::move(first->second);
         mComponentMap.erase(first);
+        doomed->EndLife();
         doomed.reset();
     }
 }

@@ -108,6 +108,14 @@ public:
     // adds or removes components of this object from inside the call.
     template <class Visit> void ForEachComponent(Visit visit);
 
+    // What handles to this object watch (ObjectHandle.h); made when the
+    // first handle is taken, released as destruction begins.
+    const std::shared_ptr<void>& LifeToken() const {
+        if (!mLife) mLife = std::make_shared<char>(0);
+        return mLife;
+    }
+    bool IsBeingDestroyed() const { return mBeingDestroyed; }
+
     uint32_t mId = 0;
     std::string mName;
     TagList mTag;
@@ -122,6 +130,9 @@ public:
     ObjectPool* mPool = nullptr;
 
 private:
+    mutable std::shared_ptr<void> mLife;
+    bool mBeingDestroyed = false;
+
     // Builds, owns and reads the components named in section; no Initialize.
     void BuildComponents(const Json::Value& components);
     void LinkTransformToParent();
@@ -168,4 +179,5 @@ void GameObject::RemoveComponent() {
     // itself through its object.
     std::unique_ptr<Component> doomed = std::move(found->second);
     mComponentMap.erase(found);
+    doomed->EndLife();
 }

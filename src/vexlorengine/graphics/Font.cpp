@@ -43,20 +43,81 @@ void Font::LoadFont(const std::string& file) {
     // Glyph bitmaps are one byte per pixel with any width; it stays 1 for
     // every later upload too.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int code = 0; code < 128; ++code) {
+    for (char32_t code = 0; code <= kLastCodePoint; ++code) {
+        // A code point the font has no glyph for is left out (its text then
+        // reports it once) rather than drawn as the font's empty box.
+        if (code >= 0x20 && FT_Get_Char_Index(face, code) == 0) continue;
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER) != 0) {
-            std::cout << "ERROR: In File TextRenderer, function LoadFont: Character not found :_(" << std::endl;
+            if (code < 0x80) std::cout << "ERROR: In File TextRenderer, function LoadFont: Character not found :_(" << std::endl;
             continue;
         }
-        const char c = static_cast<char>(code);
-        if (mGlyphs.count(c) == 0) mGlyphs.emplace(c, MakeGlyph(face->glyph));
+        if (mGlyphs.count(code) == 0) mGlyphs.emplace(code, MakeGlyph(face->glyph));
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 }
 
-const Glyph* Font::Find(char c) const {
-    const auto found = mGlyphs.find(c);
+const Glyph* Font::Find(char32_t codePoint) const {
+    const auto found = mGlyphs.find(codePoint);
     return found == mGlyphs.end() ? nullptr : &found->second;
+}
+
+bool Font::FirstReportOfMissing(char32_t codePoint) const { return mReportedMissing.insert(codePoint).second; }
+
+std::vector<char32_t> Font::DecodeUtf8(const std::string& text) {
+    std::vector<char32_t> codes;
+    codes.reserve(text.size());
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        int extra = 0;
+        char32_t code = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            code = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            extra = lead <= 0xEF ? 2 : 0;
+            code = lead & 0x0F;
+        } else if (lead >= 0xC2) {
+            extra = 1;
+            code = lead & 0x1F;
+        }
+        bool whole = true;
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(extra); ++k) {
+            if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
+                whole = false;
+                break;
+            }
+            code = (code << 6) | (byte(i + k) & 0x3F);
+        }
+        if (extra == 0 || !whole) {
+            codes.push_back(lead);
+            ++i;
+            continue;
+        }
+        codes.push_back(code);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return codes;
+}
+
+std::string Font::EncodeUtf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
 }

@@ -73,10 +73,13 @@ std::vector<Text::GlyphQuad> Text::BuildQuads(const Font* font, const std::strin
     quads.reserve(text.size());
     static const Glyph kMissing;
     float x = 0.0f;
-    for (char c : text) {
+    for (char32_t c : Font::DecodeUtf8(text)) {
         const Glyph* glyph = font ? font->Find(c) : nullptr;
         if (!glyph) {
-            std::cout << "ERROR: character '" << c << "' does not exist on the font" << std::endl;
+            // Once per font and character: the text is built again every frame.
+            if (!font || font->FirstReportOfMissing(c)) {
+                std::cout << "ERROR: character '" << Font::EncodeUtf8(c) << "' does not exist on the font" << std::endl;
+            }
             glyph = &kMissing;
         }
         const float xpos = x + static_cast<float>(glyph->mBearing.x) * s;

@@ -3,6 +3,7 @@
 #include "game/actors/FlyingEnemyActivator.h"
 #include "game/actors/FlyingTurret.h"
 #include "game/actors/GoingUp.h"
+#include "game/actors/Turret.h"
 #include "game/actors/TurretBullet.h"
 #include "vexlorengine/ecs/ObjectPool.h"
 #include "vexlorengine/graphics/ModelRenderer.h"

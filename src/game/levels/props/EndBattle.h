@@ -7,6 +7,7 @@
  * it is when the camera comes back).
  */
 #include "game/levels/Reaction.h"
+#include "game/levels/props/PropCameraCut.h"
 
 #include <glm/glm.hpp>
 
@@ -37,6 +38,7 @@ public:
     GameObject* mCamera = nullptr;
 
 private:
+    PropCameraCut::Fields CameraCut() { return {mCameraPosition, CameraRotation, mCameraEffect, mCameraTime}; }
     void CutToCamera();
     void GiveCameraBack();
 };
