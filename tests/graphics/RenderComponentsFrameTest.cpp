@@ -422,6 +422,7 @@ TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) 
         TearDown();
     }
     SetUp();
+}
 
 // The frame skips the outline mask and its composite when nothing is
 // outlined; the picture must be the one the full outline path draws, for a
