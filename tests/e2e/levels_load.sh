@@ -15,6 +15,21 @@ harmless='a window with 8 samples was refused|the level list has no level "Menu"
 to_come=""
 [ -f "$SOURCE_ASSETS/Archetypes/MissingKeys.json" ] || to_come='MissingKeys'
 
+# The level manager's note that a level has nothing of a kind (the boss
+# arena has no screws) is true, and accepted, only when the level has none.
+untagged_notes() {
+  python3 - "$WORK/assets/Levels/$1.json" <<'PY'
+import json, sys
+def walk(o):
+    for c in o.get("mChildList") or []:
+        yield c
+        yield from walk(c)
+tags = {t for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) for t in (o.get("mTag") or [])}
+notes = {"Collectible": "Collectible", "Objective": "Collectibles", "DropsCollective": "Decorative"}
+print("|".join("Couldn't find tag: \\(%s\\)" % label for tag, label in notes.items() if tag not in tags) or "^$")
+PY
+}
+
 failures=""
 for level in $levels; do
   for mode in play edit; do
@@ -27,7 +42,8 @@ for level in $levels; do
     [ "$mode" = play ] && screenshot "$level"
     stop_game
     [ "$GAME_STATUS" -eq 0 ] || failures="$failures\n$level ($mode): exit code $GAME_STATUS"
-    bad=$(grep -iE 'error|warning|not found' "$WORK/game.log" | grep -vE "$harmless" |
+    accepted="$harmless|$(untagged_notes "$level")"
+    bad=$(grep -iE 'error|warning|not found' "$WORK/game.log" | grep -vE "$accepted" |
           { if [ -n "$to_come" ]; then grep -v "$to_come"; else cat; fi; })
     if [ -n "$bad" ]; then
       failures="$failures\n$level ($mode):\n$bad"

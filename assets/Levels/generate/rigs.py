@@ -742,13 +742,14 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     the pause menu, the shadow-casting light that follows the vehicle, the
     level music ("VEZOZE_Level_1" or "VEZOZE_Level_2"), the skybox (one of
     "Degraded", "Level1", "Level2", "Level3", "Whiteboard"; None keeps the
-    level's own) and the map limits: each entry of `limits` is
+    level's own, and a level without one gets "Level3") and the map limits: each entry of `limits` is
     (x, y, z, width along x, depth along z) of a kill plane whose top
     is at `limit_y` (y is added to it). The vehicle faces `heading` degrees
     about y from +z (90 faces +x). Returns the "Durvo" object."""
-    if skybox:
-        level.settings["mSkybox"] = skybox
-        level.settings["mUseSkyBox"] = True
+    # Every game level has a sky: the one given, else the level's own, else "Level3".
+    skybox = skybox or level.settings.get("mSkybox") or "Level3"
+    level.settings["mSkybox"] = skybox
+    level.settings["mUseSkyBox"] = True
     level.music(music, volume=0.5)
     level.use_sound(music + ".ogg")
     durvo = vehicle(level, *start)
