@@ -86,6 +86,12 @@ void BuildLevel(int count) {
     }
 }
 
+// As a level unload does: the collision lists first, then the tree.
+void Unload() {
+    CollisionSystem::Instance()->ClearColliders();
+    ObjectManager::Instance()->DestroyRoot();
+}
+
 class Environment {
 public:
     Environment() {
@@ -102,8 +108,8 @@ public:
         for (int count : {1000, 10000, 100000}) {
             BuildLevel(count);
             Factory::SaveObjects(LevelPath(count));
+            Unload();
         }
-        ObjectManager::Instance()->DestroyRoot();
     }
     ~Environment() { std::filesystem::remove_all(mDirectory); }
 
@@ -139,7 +145,7 @@ void BM_LoadLevel(benchmark::State& state) {
         LoadFresh(count);
         state.PauseTiming();
         state.counters["top"] = static_cast<double>(ObjectManager::Instance()->mRoot->mChildList.size());
-        ObjectManager::Instance()->DestroyRoot();
+        Unload();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -152,9 +158,7 @@ void BM_UnloadLevel(benchmark::State& state) {
         state.PauseTiming();
         LoadFresh(count);
         state.ResumeTiming();
-        // As a level unload does: the collision lists first, then the tree.
-        CollisionSystem::Instance()->ClearColliders();
-        ObjectManager::Instance()->DestroyRoot();
+        Unload();
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -164,7 +168,7 @@ void BM_SaveLevel(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     LoadFresh(count);
     for (auto _ : state) benchmark::DoNotOptimize(Factory::SaveObjects(LevelPath(count)));
-    ObjectManager::Instance()->DestroyRoot();
+    Unload();
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -173,7 +177,7 @@ void BM_UpdatePass(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     LoadFresh(count);
     for (auto _ : state) ObjectManager::Instance()->Update();
-    ObjectManager::Instance()->DestroyRoot();
+    Unload();
     state.SetItemsProcessed(state.iterations() * count);
 }
 

@@ -54,7 +54,10 @@ void SetGLAttributes() {
 SDL_Window* CreateGameWindow(int width, int height) {
     const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL;
     SetGLAttributes();
-    return SDL_CreateWindow("Rovlet!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Rovlet!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window != nullptr) std::cout << "Window created without multisampling" << std::endl;
+    return window;
 }
 
 void ApplyWindowMode() {
