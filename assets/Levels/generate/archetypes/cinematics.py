@@ -7,7 +7,7 @@ from rovlevel import Obj
 
 
 def build():
-    sign = Obj("MissingKeys", scale=(1.0, 1.0, 1.0))
+    sign = Obj("MissingKeys", scale=(1.0, 1.0, 1.0), tags=["DontSerialize"])
     sign.add("Text", c.text("x0", color=(1.0, 0.85, 0.2), scale=0.02))
     key = sign.child(Obj("MissingKeysIcon", pos=(-1.2, 0.3, 0.0), scale=(0.5, 0.5, 0.1)))
     key.add("ModelRenderer", c.model("Sphere", shader="PlaneColor"))
