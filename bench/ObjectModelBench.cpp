@@ -10,6 +10,8 @@
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/ecs/Testing.h"
+#include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -79,7 +81,15 @@ void BuildLevel(int count) {
         object->AddComponent<Testing>()->testingRandParameter = i;
         object->AddComponent<BenchMotion>()->mVelocity = glm::vec3(1.0f, 0.0f, 0.5f);
         object->AddComponent<BenchLabel>()->mText = "Label " + std::to_string(i);
+        // Every object collides, as most of a level's do: unloading must stay linear with them.
+        object->AddComponent<Collider>()->AddShape(AABB);
     }
+}
+
+// As a level unload does: the collision lists first, then the tree.
+void Unload() {
+    CollisionSystem::Instance()->ClearColliders();
+    ObjectManager::Instance()->DestroyRoot();
 }
 
 class Environment {
@@ -93,12 +103,13 @@ public:
         registry->Register<Testing>();
         registry->Register<BenchMotion>();
         registry->Register<BenchLabel>();
+        registry->Register<Collider>();
         GlobalSettings::Instance()->mEngineMode = EngineMode::Edit;
-        for (int count : {1000, 10000}) {
+        for (int count : {1000, 10000, 100000}) {
             BuildLevel(count);
             Factory::SaveObjects(LevelPath(count));
+            Unload();
         }
-        ObjectManager::Instance()->DestroyRoot();
     }
     ~Environment() { std::filesystem::remove_all(mDirectory); }
 
@@ -134,7 +145,7 @@ void BM_LoadLevel(benchmark::State& state) {
         LoadFresh(count);
         state.PauseTiming();
         state.counters["top"] = static_cast<double>(ObjectManager::Instance()->mRoot->mChildList.size());
-        ObjectManager::Instance()->DestroyRoot();
+        Unload();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -147,7 +158,7 @@ void BM_UnloadLevel(benchmark::State& state) {
         state.PauseTiming();
         LoadFresh(count);
         state.ResumeTiming();
-        ObjectManager::Instance()->DestroyRoot();
+        Unload();
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -157,7 +168,7 @@ void BM_SaveLevel(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     LoadFresh(count);
     for (auto _ : state) benchmark::DoNotOptimize(Factory::SaveObjects(LevelPath(count)));
-    ObjectManager::Instance()->DestroyRoot();
+    Unload();
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -166,13 +177,13 @@ void BM_UpdatePass(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     LoadFresh(count);
     for (auto _ : state) ObjectManager::Instance()->Update();
-    ObjectManager::Instance()->DestroyRoot();
+    Unload();
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -5,11 +5,13 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev
   libsdl2-dev libglew-dev libfreetype-dev libassimp-dev libstb-dev
   libjsoncpp-dev libglm-dev libimgui-dev libopenal-dev libsndfile1-dev
   libgl1-mesa-dev libgl1-mesa-dri mesa-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick sox python3 ccache
+  libbullet-dev
   fonts-comic-neue fonts-dejavu-core
 )
 

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs the whole test suite: installs the packages, builds, starts an X server
 # of its own for the tests that drive the real window, runs ctest and stops
-# the X server again. Exits non-zero when any test fails.
+# the X server again. Then the same unit tests built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, and each fuzz target for a short fixed
+# number of runs (scripts/run-sanitizers.sh, trees build-asan and
+# build-fuzz). Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROVLET_BUILD_TESTS=ON
 cmake --build build -j"$(nproc)"
+bash scripts/run-sanitizers.sh build
 
 # The first free display from :90 on.
 display=90
@@ -26,4 +30,7 @@ done
 export DISPLAY=":${display}"
 export ALSOFT_DRIVERS=null
 
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+status=0
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 || status=1
+bash scripts/run-sanitizers.sh test || status=1
+exit $status

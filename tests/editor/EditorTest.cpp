@@ -2,6 +2,12 @@
 
 #include "vexlorengine/core/LevelEntry.h"
 #include "vexlorengine/editor/MenuBar.h"
+#include "vexlorengine/ecs/ComponentRegistry.h"
+#include "vexlorengine/ecs/GameObjectInspector.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+#include "vexlorengine/graphics/IRenderable.h"
+
+#include <set>
 #include "vexlorengine/editor/PathEditorWindow.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/physics/Path3D.h"
@@ -200,6 +206,26 @@ TEST_F(EditorTest, LeavingPathModeOrSavingStopsThePathTestAndPutsTheObjectBack) 
     EXPECT_EQ(glm::vec3(3.0f, 0.0f, 0.0f), mover->mTransform.mPosition) << "a save never keeps the test's place";
 }
 
+// The "+ Add Object" box was 200 by 100 pixels: its field's label "Name" and
+// its "Close" button were cut off.
+TEST_F(EditorTest, TheAddObjectBoxHoldsItsFieldAndButtons) {
+    Frame([&] { mEditor->ShowObjectsWindow(); });
+    ImGuiWindow* objects = ImGui::FindWindowByName("Objects");
+    ASSERT_NE(objects, nullptr);
+    const ImGuiID addButton = objects->GetID("+ Add Object");
+    Frame([&] {
+        ImGui::ActivateItem(addButton);
+        mEditor->ShowObjectsWindow();
+    });
+    for (int i = 0; i < 3; ++i) Frame([&] { mEditor->ShowObjectsWindow(); });
+    ImGuiWindow* box = nullptr;
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (std::string(window->Name).find("AddingObject") != std::string::npos) box = window;
+    ASSERT_NE(box, nullptr) << "the box did not open";
+    EXPECT_LE(box->DC.CursorMaxPos.y, box->InnerRect.Max.y + 1.0f) << "the box cuts off its last button";
+    EXPECT_LE(box->DC.CursorMaxPos.x, box->InnerRect.Max.x + 1.0f) << "the box cuts off the field's label";
+}
+
 TEST_F(EditorTest, SpaceBringsTheCameraFifteenUnitsBehindTheSelection) {
     GameObject* target = Make("Target");
     target->mTransform.mPosition = glm::vec3(3, 4, 5);
@@ -240,4 +266,34 @@ TEST_F(EditorTest, NewObjectLandsTenUnitsInFrontOfTheCameraSelected) {
     EXPECT_EQ(made, mEditor->mSelected);
     EXPECT_EQ(std::vector<GameObject*>{made}, mEditor->mMultiSelection);
     EXPECT_NEAR(10.0f, made->mTransform.mWorldPosition.z, 1e-4);
+}
+
+// A new object's renderer was drawn by every camera, the HUD's included (a
+// ghost copy over the game until the level was reloaded).
+TEST_F(EditorTest, NewRenderablesStayOutOfTheHudCameras) {
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    Camera* world = Make("GameCamera")->AddComponent<Camera>();
+    GameObject* hudObject = Make("HUD");
+    hudObject->mTransform.Update();
+    Camera* hud = hudObject->AddComponent<Camera>();
+    hud->mCameraType = Camera::Orthographic;
+    graphics->mLevelLoaded = true;
+
+    GameObject* made = MenuBar::CreateObjectInFront(*mEditor, "Prop");
+    ASSERT_NE(nullptr, made);
+    ModelRenderer* model = made->GetComponent<ModelRenderer>();
+    EXPECT_TRUE(world->HoldsRenderable(model));
+    EXPECT_FALSE(hud->HoldsRenderable(model));
+    EXPECT_EQ(std::set<int>{static_cast<int>(hudObject->mId)}, model->mCameras) << "and the level file says so";
+
+    // A renderer added through the inspector's component list likewise.
+    RegisterEngineComponents();
+    GameObject* bare = Make("Bare");
+    ObjectModelHooks::Get().componentAdded = [](Component* added) {
+        MenuBar::TakeWorldCameras(dynamic_cast<IRenderable*>(added));
+    };
+    ASSERT_TRUE(GameObjectInspector::AddComponent(bare, "ModelRenderer"));
+    ObjectModelHooks::Get().componentAdded = nullptr;
+    EXPECT_FALSE(hud->HoldsRenderable(bare->GetComponent<ModelRenderer>()));
+    graphics->mLevelLoaded = false;
 }

@@ -6,6 +6,9 @@
 #include "vexlorengine/ecs/Archetype.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/GameObjectInspector.h"
+#include "vexlorengine/ecs/OrientationField.h"
+
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -83,6 +86,65 @@ TEST_F(GameObjectInspectorTest, OrientationInDegreesAndResetTransform) {
     EXPECT_EQ(object->mTransform.mWorldPosition, glm::vec3(0.0f));
     EXPECT_EQ(object->mTransform.mScale, glm::vec3(1.0f));
     EXPECT_FLOAT_EQ(object->mTransform.mQuat.w, 1.0f);
+}
+
+// 120 degrees about Y showed as (180, 60, 180), and a value typed into the
+// field was lost when Tab or a click left it (only Enter applied it).
+TEST_F(GameObjectInspectorTest, ATypedOrientationIsKeptWhenTheFieldLosesFocusAndShownAsTyped) {
+    GameObject* object = Make("Box");
+    Open({"Transform"});
+    Draw(object);
+    auto subField = [](int index) {
+        ImGui::PushID("Orientation");
+        ImGui::PushID(index);
+        const ImGuiID id = ImGui::GetID("");
+        ImGui::PopID();
+        ImGui::PopID();
+        return id;
+    };
+    Frame([&] {
+        ImGui::GetCurrentContext()->NavActivateInputId = subField(1);
+        object->EditInspector();
+    });
+    for (char c : std::string("120")) ImGui::GetIO().AddInputCharacter(static_cast<unsigned>(c));
+    Draw(object);
+    // Focus leaves the field without Enter, as Tab or a click elsewhere does.
+    Frame([&] {
+        ImGui::ClearActiveID();
+        object->EditInspector();
+    });
+    Draw(object);
+    const glm::quat expected = glm::angleAxis(glm::radians(120.0f), glm::vec3(0, 1, 0));
+    EXPECT_NEAR(std::fabs(glm::dot(object->mTransform.mQuat, expected)), 1.0f, 1e-4f) << "the typed turn is kept";
+    EXPECT_EQ(OrientationField::Shown(object->mTransform, "Orientation"), glm::vec3(0.0f, 120.0f, 0.0f));
+
+    // Turned by other means, the field shows the new rotation.
+    object->mTransform.SetRotationEuler(glm::vec3(0.0f, 0.0f, glm::radians(30.0f)));
+    const glm::vec3 shown = OrientationField::Shown(object->mTransform, "Orientation");
+    EXPECT_NEAR(shown.z, 30.0f, 1e-3f);
+    EXPECT_NEAR(shown.y, 0.0f, 1e-3f);
+}
+
+// "Make it archetype!" stood beside its field, off the inspector's default
+// width, and "Save new tag" was cut off the same way.
+TEST_F(GameObjectInspectorTest, TheArchetypeAndTagControlsFitTheDefaultInspectorWidth) {
+    GameObject* object = Make("AVeryLongObjectNameForTheInspector");
+    Open({"Archetype"});
+    Open({"Tags"});
+    float widest = 0.0f;
+    float right = 0.0f;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+    ImGui::SetNextWindowSize(ImVec2(420.0f, 1000.0f));  // the editor's default inspector size
+    ImGui::Begin("Selected Object");
+    for (const auto& open : mOpen) ImGui::GetStateStorage()->SetInt(IdOf(open), 1);
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    object->EditInspector();
+    widest = window->DC.CursorMaxPos.x;
+    right = window->WorkRect.Max.x;
+    ImGui::End();
+    ImGui::Render();
+    EXPECT_LE(widest, right + 1.0f) << "a control runs past the inspector's right edge";
 }
 
 TEST_F(GameObjectInspectorTest, MakeArchetypeWithUntouchedFieldUsesObjectName) {

@@ -59,16 +59,43 @@ TEST_F(SelectionManipulatorTest, ShiftAtTheStartOfAMoveMovesCopies) {
     EXPECT_EQ(3u, mRoot->mChildList.size());
 }
 
-TEST_F(SelectionManipulatorTest, AHeldScaleDragKeepsGrowing) {
-    GameObject* object = Make("Box");
-    mEditor->SelectOnly(object);
-    mEditor->mOperation = GizmoOperation::Scale;
-    const ImVec2 centre = ScreenOf(glm::vec3(0));
-    // 100 pixels right is a factor of 2; every held frame adds 1 again.
-    Drag(centre, {ImVec2(centre.x + 100, centre.y)});
-    EXPECT_NEAR(2.0f, object->mTransform.mScale.x, 1e-4);
-    Drag(ImVec2(centre.x + 100, centre.y), {});
-    EXPECT_NEAR(3.0f, object->mTransform.mScale.y, 1e-4);
+// A held scale drag once added its factor again every frame (2.5 grew to
+// 12.9 in 1.5 s): the scale follows the drag from where it started, stays
+// put while the mouse does, and never reaches zero.
+TEST_F(SelectionManipulatorTest, AScaleDragFollowsTheMouseFromItsStartAndNeverReachesZero) {
+    struct Case {
+        float start;
+        std::vector<float> moves;  // mouse x offsets from the centre, one frame each
+        float expected;
+    } cases[] = {
+        {1.0f, {100}, 2.0f},
+        {1.0f, {100, 100, 100, 100, 100, 100}, 2.0f},
+        {2.5f, {20, 20, 20, 20, 20, 20, 20, 20}, 3.0f},
+        {2.0f, {100, 50}, 3.0f},
+        {1.0f, {-500, -500, -500}, 0.001f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.start << " after " << c.moves.size() << " frames");
+        GameObject* object = Make("Box");
+        object->mTransform.mScale = glm::vec3(c.start);
+        object->mTransform.Update();
+        mEditor->SelectOnly(object);
+        mEditor->mOperation = GizmoOperation::Scale;
+        const ImVec2 centre = ScreenOf(glm::vec3(0));
+        std::vector<ImVec2> moves;
+        for (float dx : c.moves) moves.emplace_back(centre.x + dx, centre.y);
+        Drag(centre, moves);
+        EXPECT_NEAR(c.expected, object->mTransform.mScale.x, 1e-4f);
+        EXPECT_NEAR(c.expected, object->mTransform.mScale.z, 1e-4f);
+        EXPECT_GT(object->mTransform.mScale.y, 0.0f);
+        Mouse(centre.x, centre.y, false);
+        Frame([&] { mEditor->ManipulateSelection(); });
+        EXPECT_NEAR(c.expected, object->mTransform.mScale.x, 1e-4f) << "releasing keeps the scale";
+        object->mAlive = false;
+        mManager->Refresh();
+        mEditor->SelectOnly(nullptr);
+        TransformGizmo::Reset();
+    }
 }
 
 TEST_F(SelectionManipulatorTest, NothingMovesWithoutASelectionOrCamera) {

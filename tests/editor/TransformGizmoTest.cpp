@@ -3,7 +3,28 @@
 #include "vexlorengine/editor/GizmoMatrix.h"
 
 #include <glm/gtc/type_ptr.hpp>
+#include <imgui_internal.h>
 
+#include <algorithm>
+#include <cmath>
+
+
+namespace {
+float DistanceSquared(const ImVec2& a, const ImVec2& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+}  // namespace
+
+// Pixels from `at` to the nearest vertex of that colour the gizmo drew in
+// the last rendered frame.
+float NearestVertexOfColour(const ImVec2& at, ImU32 colour) {
+    ImGuiWindow* window = ImGui::FindWindowByName("gizmo");
+    float best = 1e9f;
+    if (!window) return best;
+    for (const ImDrawVert& vertex : window->DrawList->VtxBuffer)
+        if (vertex.col == colour) best = std::min(best, std::sqrt(DistanceSquared(vertex.pos, at)));
+    return best;
+}
 
 class TransformGizmoTest : public EditorTest {
 protected:
@@ -26,6 +47,28 @@ protected:
         return matrix;
     }
 };
+
+// Presses the left button at `at` over two frames (hover, press) with the
+// gizmo in `operation` on the identity matrix: the move type it grabbed.
+int GrabAt(GizmoOperation operation, const ImVec2& at, const Camera* camera, glm::mat4 matrix = glm::mat4(1.0f)) {
+    const float* view = glm::value_ptr(camera->mWorldToCamera);
+    const float* projection = glm::value_ptr(camera->mCameraToWindow);
+    int grabbed = TransformGizmo::None;
+    TransformGizmo::Reset();
+    TransformGizmo::SetRect(0, 0, 1280.0f, 720.0f);
+    for (bool down : {false, false, true}) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        io.MouseDown[0] = down;
+        ImGui::NewFrame();
+        TransformGizmo::StartFrame();
+        TransformGizmo::Interact(view, projection, operation, GizmoMode::World, glm::value_ptr(matrix));
+        grabbed = TransformGizmo::CurrentMoveType();
+        ImGui::Render();
+    }
+    ImGui::GetIO().MouseDown[0] = false;
+    return grabbed;
+}
 
 TEST_F(TransformGizmoTest, SnapRoundsToTheNearestStepAndKeepsTies) {
     struct Case {
@@ -101,4 +144,80 @@ TEST_F(TransformGizmoTest, UniformScaleNeverGoesBelowTheMinimum) {
     const glm::mat4 scaled = Drag(GizmoOperation::Scale, centre, -500, 0, glm::mat4(1.0f));
     EXPECT_NEAR(0.001f, glm::length(glm::vec3(scaled[0])), 1e-6);
     EXPECT_NEAR(0.001f, glm::length(glm::vec3(scaled[2])), 1e-6);
+}
+
+// The ring about X was drawn in Y's colour and the other way round, and the
+// highlight followed the wrong ring: each ring must lie across its own axis
+// and be the one grabbed where it is drawn.
+TEST_F(TransformGizmoTest, EachRotationRingLiesAcrossItsAxisAndGrabsThatAxis) {
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float angle : {0.0f, 0.7f, 2.0f, 3.5f, 5.9f}) {
+            float p[3];
+            TransformGizmo::RingPoint(axis, angle, p);
+            EXPECT_FLOAT_EQ(0.0f, p[axis]) << "axis " << axis;
+            EXPECT_NEAR(1.0f, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]), 1e-5f);
+        }
+    }
+    const glm::vec3 eye(12.0f, 9.0f, 15.0f);
+    mCamera->mWorldToCamera = glm::lookAt(eye, glm::vec3(0.0f), glm::vec3(0, 1, 0));
+    const ImVec2 centre = ScreenOf(glm::vec3(0));
+    GrabAt(GizmoOperation::Rotate, ImVec2(0, 0), mCamera);  // leaves the screen factor of this view
+    const float factor = TransformGizmo::ScreenFactor();
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        // A point of the ring on the side facing the camera, away from the
+        // places where rings cross.
+        glm::vec3 best(0.0f);
+        float bestFacing = -1e9f;
+        for (int k = 0; k < 16; ++k) {
+            float p[3];
+            TransformGizmo::RingPoint(axis, 0.3f + k * 0.39f, p);
+            const glm::vec3 point(p[0], p[1], p[2]);
+            const float facing = glm::dot(point, glm::normalize(eye));
+            if (facing > bestFacing) {
+                bestFacing = facing;
+                best = point;
+            }
+        }
+        const ImVec2 at = ScreenOf(best * factor);
+        ASSERT_GT(DistanceSquared(at, centre), 100.0f);
+        EXPECT_EQ(TransformGizmo::RotateX + axis, GrabAt(GizmoOperation::Rotate, at, mCamera));
+        // The highlighted ring is the one under the mouse.
+        EXPECT_LT(NearestVertexOfColour(at, 0x8A1080FF), 4.0f);
+    }
+}
+
+// An object straight ahead of the camera (where new objects land): the X
+// arrow's hit plane held the eye and the arrow could not be grabbed.
+TEST_F(TransformGizmoTest, TheArrowsOfAnObjectStraightAheadCanBeGrabbed) {
+    struct Case {
+        glm::vec3 eye;
+        glm::vec3 object;
+    } cases[] = {
+        {{0, 0, 20}, {0, 0, 0}},
+        {{0, 0, 20}, {0, 0, 10}},
+        {{5, 3, 20}, {5, 3, -4}},
+        {{0, 8, 20}, {0, 8, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "eye " << c.eye.x << "," << c.eye.y << "," << c.eye.z);
+        mCamera->mWorldToCamera = glm::lookAt(c.eye, c.object, glm::vec3(0, 1, 0));
+        const glm::mat4 matrix = glm::translate(glm::mat4(1.0f), c.object);
+        GrabAt(GizmoOperation::Translate, ImVec2(0, 0), mCamera, matrix);
+        const float factor = TransformGizmo::ScreenFactor();
+        for (float along : {0.4f, 0.7f, 0.9f}) {
+            EXPECT_EQ(TransformGizmo::MoveX,
+                      GrabAt(GizmoOperation::Translate, ScreenOf(c.object + glm::vec3(along * factor, 0, 0)), mCamera,
+                             matrix))
+                << along;
+            EXPECT_EQ(TransformGizmo::MoveY,
+                      GrabAt(GizmoOperation::Translate, ScreenOf(c.object + glm::vec3(0, along * factor, 0)), mCamera,
+                             matrix))
+                << along;
+            EXPECT_EQ(TransformGizmo::ScaleX,
+                      GrabAt(GizmoOperation::Scale, ScreenOf(c.object + glm::vec3(along * factor, 0, 0)), mCamera,
+                             matrix))
+                << along;
+        }
+    }
 }

@@ -132,6 +132,34 @@ TEST_F(RenderComponentsFrameTest, HudCameraDrawsOverTheGameCamera) {
     EXPECT_LT(below.g, 50);
 }
 
+// A renderable without a Material kept the shader's colours of whatever was
+// drawn before it (a grey pillar turned gold): it takes the default material.
+TEST_F(RenderComponentsFrameTest, AnObjectWithoutAMaterialDrawsWithTheDefaultMaterial) {
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    GameObject* light = Make("Sun");
+    light->mTransform.mPosition = glm::vec3(0.0f, 0.0f, 10.0f);
+    light->mTransform.Update();
+    Attach<Light>(light);
+    GameObject* pillar = Make("Pillar");
+    pillar->mTransform.mPosition = glm::vec3(-2.0f, 0.0f, 0.0f);
+    pillar->mTransform.mScale = glm::vec3(1.5f);
+    pillar->mTransform.Update();
+    Attach<ModelRenderer>(pillar, [](ModelRenderer& r) { r.mModelName = "Cube"; });
+    mGraphics->LevelLoaded();
+    Frame();
+    const glm::ivec2 at = ScreenPoint(camera, glm::vec3(-2.0f, 0.0f, 0.75f));
+    const Rgb alone = PixelAt(Frame(), at.x, at.y);
+
+    ModelRenderer* gold = AddLitBox("Gold", glm::vec3(2.0f, 0.0f, 0.0f), glm::vec3(1.5f));
+    gold->mOwner->GetComponent<Material>()->mAmbient = glm::vec3(1.0f, 0.8f, 0.0f);
+    gold->mOwner->GetComponent<Material>()->mDiffuse = glm::vec3(1.0f, 0.8f, 0.0f);
+    Frame();
+    const Rgb beside = PixelAt(Frame(), at.x, at.y);
+    EXPECT_NEAR(alone.r, beside.r, 3);
+    EXPECT_NEAR(alone.g, beside.g, 3) << "the pillar must not take the gold box's colour";
+    EXPECT_NEAR(alone.b, beside.b, 3);
+}
+
 TEST_F(RenderComponentsFrameTest, BoxCastsAShadowOnTheFloor) {
     Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 10.0f, 10.0f),
                                glm::vec3(glm::radians(-45.0f), 0.0f, 0.0f));
@@ -394,4 +422,39 @@ TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) 
         TearDown();
     }
     SetUp();
+}
+
+// The frame skips the outline mask and its composite when nothing is
+// outlined; the picture must be the one the full outline path draws, for a
+// shipped level and for a scene with an outlined box.
+TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas) {
+    const auto largestDifference = [](const Image& a, const Image& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+        return largest;
+    };
+    const std::filesystem::path level = std::filesystem::current_path() / "assets" / "Levels" / "Sandbox.json";
+    ASSERT_TRUE(Factory::LoadObjects(level.string()));
+    mGraphics->FromJson(Factory::LevelSettings());
+    PostProcessing::Instance()->SetEffect(0);
+    mGraphics->LevelLoaded();
+    ASSERT_FALSE(mGraphics->mCameraList.empty());
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image reference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image fast = Frame();
+    EXPECT_LE(largestDifference(reference, fast), 2);
+
+    ModelRenderer* box = AddLitBox("Outlined", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(2.0f));
+    box->mOutlineActive = true;
+    box->mOutlineColor = glm::vec3(1.0f, 0.0f, 1.0f);
+    box->AddToCameras();
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image outlinedReference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image outlined = Frame();
+    EXPECT_LE(largestDifference(outlinedReference, outlined), 2);
+    // And the outline is really there in both.
+    EXPECT_GT(largestDifference(fast, outlined), 100);
 }

@@ -40,6 +40,7 @@ public:
         ShaderProgram::SetVec3(program, "OutlineColor", mOutline);
         Render(program);
     }
+    bool IsOutlined() const override { return mOutline != glm::vec3(0.0f); }
     glm::vec3 mOutline{0.0f};
 };
 

@@ -44,8 +44,9 @@ def checkpoint(name, pos, rot_y=0.0):
     """A checkpoint at floor level: the vehicle restarts here, facing `rot_y` degrees."""
     o = Obj(name, pos=pos, rot=(0, rot_y, 0), tags=["Checkpoint"])
     o.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, scale=(4, 4, 8), offset=(0, 2, 0)))
-    o.child(shape(name + "Pole", color=(0.8, 0.8, 0.85), pos=(0, 1.5, -3.5), scale=(0.2, 3.0, 0.2)))
-    o.child(shape(name + "Flag", color=(0.2, 0.8, 0.3), pos=(0.5, 2.6, -3.5), scale=(0.9, 0.6, 0.08)))
+    # The flag stands beside the way, off the camera's line.
+    o.child(shape(name + "Pole", color=(0.8, 0.8, 0.85), pos=(-3.5, 1.5, 0), scale=(0.2, 3.0, 0.2)))
+    o.child(shape(name + "Flag", color=(0.2, 0.8, 0.3), pos=(-3.5, 2.6, 0.5), scale=(0.08, 0.6, 0.9)))
     return o
 
 
@@ -112,7 +113,8 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
     `next_level`. An overworld door needs `keys` keys and shows the missing
     count above itself (the "MissingKeys" archetype); while locked it shows
     its Material, open it shows the door model's own glow."""
-    level.use_archetype("MissingKeys")
+    if overworld:
+        level.use_archetype("MissingKeys")
     o = Obj(name, pos=pos)
     door = o.child(shape(name + "Door", model="Cube", color=color, pos=(0, 2.5, 0), scale=(4.0, 5.0, 1.0)))
     door.components["ModelRenderer"]["mMaterialFromLoad"] = True
@@ -249,3 +251,123 @@ def display_kamikaze(pos):
         sz = 0.5 if z else 0.15
         o.child(shape("DisplaySpike%d" % i, color=(0.3, 0.05, 0.05), pos=(x, y, z), scale=(sx, sy, sz)))
     return o
+
+
+# --- puzzle props --------------------------------------------------------------
+
+def button(name, pos, target, one_push=False, color=(0.85, 0.2, 0.2), group=GROUP_TRIGGERS):
+    """A pressure plate: whatever rests on it activates the object named `target`."""
+    o = Obj(name, pos=pos)
+    o.child(shape(name + "Base", color=(0.3, 0.3, 0.3), pos=(0, 0.05, 0), scale=(2.6, 0.1, 2.6)))
+    plate = o.child(shape(name + "Plate", color=color, pos=(0, 0.3, 0), scale=(2.0, 0.3, 2.0)))
+    # The trigger starts above the floor: any contact presses the button.
+    plate.add("Collider", c.collider(group, ghost=True, scale=(1.0, 2.0, 1.0), offset=(0, 0.5, 0)))
+    plate.add("Button", {"mReactionObjectName": target, "mOnePush": bool(one_push), "mChangeModel": False,
+                         "mModelName": "", "mPushedY": 0.08, "mTotalTime": 0.3})
+    return o
+
+
+def medieval_door(name, pos, width=6.0, height=5.0, rot_y=0.0, color=(0.45, 0.3, 0.15)):
+    """A door that swings a quarter turn about its bottom edge when its button is held."""
+    o = Obj(name, pos=pos, rot=(0, rot_y, 0))
+    o.add("MedievalDoor", None)
+    panel = o.child(shape(name + "Panel", color=color, pos=(0, height / 2, 0), scale=(width, height, 0.6)))
+    panel.add("Collider", c.collider(GROUP_WALLS, shape=c.OBB))
+    return o
+
+
+def moving_platform(name, points, scale=(6.0, 1.0, 6.0), color=(0.5, 0.45, 0.6)):
+    """A floor block that travels its (position, time) points for ever and carries the vehicle."""
+    o = floor(name, points[0][0], scale, color=color)
+    o.add("Path3D", c.path(points))
+    o.add("MovingBlock", None)
+    return o
+
+
+def hammer(level, name, pos, rot_y=90.0, offset=0.0, length=6.5, color=(0.95, 0.95, 0.9)):
+    """A hammer hinged at `pos` that swings from level with its hinge down
+    across the way (a quarter turn about its own Z axis) and throws the
+    vehicle off; with `rot_y` 90 it sweeps a way that runs along x."""
+    level.use_sound("Swing.wav")
+    level.use_sound("Impact.wav")
+    o = Obj(name, pos=pos, rot=(0, rot_y, 0))
+    o.add("Hammer", {"mTimeForFalling": 0.6, "mTimeForRising": 1.4, "mFinalQuat": -90.0, "mWaitDownTime": 0.8,
+                     "mWaitUpTime": 1.2, "mNextStateFall": True, "mHammerForce": 2500.0,
+                     "mHammerForceArea": 4.0, "mOffset": float(offset)})
+    o.child(shape(name + "Handle", color=color, pos=(length / 2, 0, 0), scale=(length, 0.5, 0.5)))
+    head = o.child(shape("HammerHead", color=color, pos=(length, 0, 0), scale=(1.5, 3.0, 3.0)))
+    kills = head.child(Obj("kills"))
+    kills.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, shape=c.OBB))
+    kills.add("DamagingObject", {"mDamage": 20.0, "mDeadOnCollision": False})
+    for sound_name, clip in (("HammerSwingSound", "Swing"), ("HammerHitSound", "Impact")):
+        s = o.child(Obj(sound_name))
+        s.add("SoundSource", c.sound(clip, source_type=0))
+    for burst in ("HitParticles", "HitParticlesBig"):
+        b = head.child(Obj(burst))
+        b.add("ParticleSystem", c.particles(mActive=False, mDiffuseMin=c.vec(1, 1, 1), mDiffuseMax=c.vec(1, 1, 1)))
+    return o
+
+
+def falling_floor(name, pos, scale=(4.0, 1.0, 4.0), color=(0.35, 0.5, 0.4)):
+    """A floor tile that shakes under the vehicle, drops, and comes back a while later."""
+    o = floor(name, pos, scale, color=color)
+    o.add("RigidBody", c.rigid_body(gravity=30.0, state=0))
+    o.add("DestroyableFloor", {"fallTime": 3.0, "shakeTime": 0.8})
+    return o
+
+
+def conveyor(name, pos, length, rot_y=0.0, speed=250.0, forward=True, width=5.0):
+    """A conveyor belt (a floor) that pushes what rests on it along its own forward axis."""
+    o = floor(name, pos, (width, 1.0, length), color=(0.25, 0.25, 0.28))
+    o.quat = c_quat(rot_y)
+    o.components["Collider"] = c.collider(c.GROUP_FLOOR, shape=c.OBB)
+    o.add("MechanicalTape", {"m_velocity": float(speed), "mAnimationVelocity": 1.0, "mSubdivisions": 8,
+                             "m_forward": bool(forward)})
+    for i in range(int(length // 3)):
+        o.child(shape(name + "Stripe%d" % i, color=(0.9, 0.75, 0.1), pos=(0, 0.52, -0.5 + (i + 0.5) * 3.0 / length),
+                      scale=(1.0, 0.02, 0.3 / length), plain=True))
+    return o
+
+
+def rotating_crane(name, pos, arm=10.0, speed=0.01):
+    """A crane that turns for ever; its load sweeps across the way and hurts the vehicle."""
+    o = Obj(name, pos=pos)
+    o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    jib = o.child(shape(name + "Jib", color=(0.9, 0.7, 0.1), pos=(0, 10.0, 0), scale=(1.0, 1.0, 1.0)))
+    jib.add("RotatingCrane", {"speed": float(speed)})
+    jib.child(shape(name + "Arm", color=(0.85, 0.65, 0.1), pos=(arm / 2, 0, 0), scale=(arm, 0.6, 0.6)))
+    jib.child(shape(name + "Rope", color=(0.1, 0.1, 0.1), pos=(arm - 0.5, -3.0, 0), scale=(0.1, 6.0, 0.1)))
+    load = jib.child(shape(name + "Load", color=(0.5, 0.5, 0.55), pos=(arm - 0.5, -7.0, 0), scale=(2.0, 2.0, 2.0)))
+    load.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True))
+    load.add("DamagingObject", {"mDamage": 15.0, "mDeadOnCollision": False})
+    return o
+
+
+def falling_crane(name, pos, height=9.0):
+    """A crane load hanging over a spot; activated, it falls (and presses what lies below)."""
+    o = shape(name, color=(0.55, 0.55, 0.6), pos=(pos[0], pos[1] + height, pos[2]), scale=(2.4, 2.4, 2.4))
+    o.add("Collider", c.collider(GROUP_PROPS))
+    o.add("RigidBody", c.rigid_body(gravity=40.0, state=0))
+    o.add("FallingCrane", None)
+    for burst in ("particlesCraneLeft", "particlesCraneRight", "particlesCraneBot", "particlesCraneBot2"):
+        b = o.child(Obj(burst, pos=(0, -0.5 if "Bot" in burst else 0.5, 0)))
+        b.add("ParticleSystem", c.particles(mActive=False))
+    return o
+
+
+def arena_gate(name, pos, scale, enemies, drop=8.0):
+    """The gate of an arena: it sinks once `enemies` enemies carrying an
+    `EnemyDeathEvent` naming it have died."""
+    o = wall(name, pos, scale, color=(0.8, 0.8, 0.75))
+    o.add("EndBattle", {"mFinalPos": c.vec(pos[0], pos[1] - drop, pos[2]), "mEnemiesCount": int(enemies),
+                        "mCameraPosition": c.vec(0, 0, 0), "CameraRotation": c.vec(0, 0, 0),
+                        "mCameraEffect ": False, "mCameraTime ": 0.0, "mMovingTimer ": 2.0})
+    return o
+
+
+def on_death(enemy, reaction_name):
+    """Makes an enemy activate the named reaction when it dies."""
+    holder = enemy.find("Turret") if enemy.find("Turret") is not None and "Turret" in enemy.find("Turret").components \
+        else enemy
+    holder.add("EnemyDeathEvent", {"mReactionObjectName": reaction_name})
+    return enemy

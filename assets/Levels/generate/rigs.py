@@ -23,7 +23,7 @@ whose list was set by hand keeps it.
 import math
 
 import components as c
-from rovlevel import Obj, Ref
+from rovlevel import Obj, Ref, quat_euler  # noqa: F401  (quat_euler for the level modules)
 
 VEHICLE_IDS = 9000
 
@@ -34,7 +34,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     Adds "Durvo" (tag "Player"), "DurvoCamera" (with the level's SoundListener),
     the crosshair "Cross" and "DurvoParticle" to the level and returns the
     "Durvo" object."""
-    for archetype in ("EditorCamera", "DurvoBullet", "Mine"):
+    for archetype in ("DurvoBullet", "Mine"):
         level.use_archetype(archetype)
     level.use_bank("Durvo.bank")
     for sound_file in ("BulletHit.wav", "Death.wav", "Explosion.wav", "MineThrow.wav", "Motor.wav"):
@@ -494,13 +494,18 @@ def hud(level):
     z = -10.0
     # The bars wait just outside the picture; the intro slides them in by
     # "mMaxMinBlackBoxes" (1.5) and the cinematics by the same amount.
-    root.child(shape("TopBlack", color=(0, 0, 0), pos=(0, 5.9, z), scale=(40, 2.0, 0.1),
-                     tags=["BlackBars"], id=ids(), plain=True))
-    root.child(shape("BottomBlack", color=(0, 0, 0), pos=(0, -5.9, z), scale=(40, 2.0, 0.1),
-                     tags=["BlackBars"], id=ids(), plain=True))
-    root.child(shape("HealthBarBack", color=(0.15, 0.05, 0.05), pos=(-5.6, 4.2, z - 0.1),
+    top = root.child(shape("TopBlack", color=(0, 0, 0), pos=(0, 5.9, z), scale=(40, 2.0, 0.1),
+                           tags=["BlackBars"], id=ids(), plain=True))
+    top.add("BlackBar", None)
+    bottom = shape("BottomBlack", color=(0, 0, 0), pos=(0, -5.9, z), scale=(40, 2.0, 0.1),
+                   tags=["BlackBars"], id=ids(), plain=True)
+    bottom.add("BlackBar", None)
+    # A dim panel keeps the texts readable over bright skies.
+    root.child(shape("HudPanel", color=(0.0, 0.0, 0.0), pos=(-5.9, 3.7, z - 0.3), scale=(6.4, 1.9, 0.05),
+                     id=ids(), plain=True, alpha=0.45))
+    root.child(shape("HealthBarBack", color=(0.15, 0.05, 0.05), pos=(-4.6, 4.2, z - 0.1),
                      scale=(4.2, 0.5, 0.1), id=ids(), plain=True))
-    bar = root.child(shape("HealthBar", color=(0.9, 0.15, 0.1), pos=(-5.6, 4.2, z),
+    bar = root.child(shape("HealthBar", color=(0.9, 0.15, 0.1), pos=(-4.6, 4.2, z),
                            scale=(4.0, 0.35, 0.1), id=ids(), plain=True))
     bar.add("DurvoHUD", {"mHealthHUDType": 0, "mTimeAnimationBleeding": 0.4})
     root.child(label("HealthLabel", "Health", (-8.4, 4.05, z), scale=0.004, id=ids()))
@@ -516,6 +521,8 @@ def hud(level):
         key.add("ObjectivesHUD", {"mPos": i + 1})
     turrets = root.child(label("TurretCountText", "", (5.4, 3.2, z), scale=0.005, id=ids()))
     turrets.add("TurretCount", None)
+    # Last: the block cinematics take the last child of "HUD" as the bottom bar.
+    root.child(bottom)
     level.add(root)
     return root
 
@@ -731,7 +738,7 @@ DEFAULT_LIGHT_OFFSET = (-50.0, 100.0, 0.0)
 
 
 def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None,
-               limit_y=-40.0, limits=((0.0, 0.0, 0.0, 4000.0, 4000.0),)):
+               limit_y=-40.0, limits=((0.0, 0.0, 0.0, 4000.0, 4000.0),), heading=0.0):
     """The standard base of a game level; call it once from a level module.
 
     Adds the vehicle at `start` with the `LevelManager` on "Durvo", the HUD,
@@ -740,20 +747,25 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     "Degraded", "Level1", "Level2", "Level3", "Whiteboard"; None keeps the
     level's own) and the map limits: each entry of `limits` is
     (x, y, z, width along x, depth along z) of a kill plane whose top
-    is at `limit_y` (y is added to it). Returns the "Durvo" object."""
+    is at `limit_y` (y is added to it). The vehicle faces `heading` degrees
+    about y from +z (90 faces +x). Returns the "Durvo" object."""
     if skybox:
         level.settings["mSkybox"] = skybox
         level.settings["mUseSkyBox"] = True
     level.music(music, volume=0.5)
     level.use_sound(music + ".ogg")
     durvo = vehicle(level, *start)
+    durvo.quat = quat_euler(0.0, heading, 0.0)
     durvo.add("LevelManager", None)
+    # 3D sound is heard from the player's view.
+    level.find("DurvoCamera").add("SoundListener", None)
     hud(level)
     menu_screens(level, main_menu=False)
     ids = _Ids(BASE_IDS, BASE_IDS + 49)
     ox, oy, oz = LIGHT_OFFSETS.get(level.name, DEFAULT_LIGHT_OFFSET)
     # Seen from the light, the vehicle lies below and, off the axis, to one side.
-    aim = (-ox if ox else 0.0, -oy, -oz if oz else 0.0)
+    # A slant toward -z lights the walls that face the usual camera.
+    aim = (-ox, -oy, -oz if oz else -0.4 * oy)
     sun = Obj("FollowingLight", pos=(start[0] + ox, start[1] + oy, start[2] + oz), quat=_look_quat(aim), id=ids())
     sun.add("Light", c.light())
     sun.add("FollowingLight", None)

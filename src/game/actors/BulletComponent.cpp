@@ -58,11 +58,14 @@ void BulletComponent::AimFromCamera(GameObject* camera, GameObject* muzzle) {
             own ? static_cast<uint32_t>(own->mCollisionGroup) : 0u);
     glm::vec3 point(0.0f);
     const float distance = Raycast(ray, nullptr, &point);
-    // Parallel to the view when the centre of the screen shows something;
-    // along the muzzle at the open sky.
-    mAim = distance >= 0.0f ? SafeNormalize(point - camera->mTransform.mWorldPosition)
-                            : SafeNormalize(muzzle->mTransform.mForward);
-    mOwner->mTransform.SetWorldPosition(muzzle->mTransform.mWorldPosition);
+    const glm::vec3 start = muzzle->mTransform.mWorldPosition;
+    // From the muzzle to what the centre of the screen shows, so the shot
+    // lands under the crosshair: a shot parallel to the view flew a camera
+    // height below it and hit the floor short. Along the muzzle at the open
+    // sky, or when what the view meets lies behind the muzzle.
+    const bool ahead = distance >= 0.0f && glm::dot(point - start, ray.mDirection) > 0.0f;
+    mAim = ahead ? SafeNormalize(point - start) : SafeNormalize(muzzle->mTransform.mForward);
+    mOwner->mTransform.SetWorldPosition(start);
 }
 
 void BulletComponent::PlaceRotatingParticles() {

@@ -10,14 +10,13 @@ void Trail::Awake() {
     GameObject* durvo = FindObject("Durvo");
     if (!durvo || !mOwner) return;
     mParticles = mOwner->GetComponent<ParticleSystem>();
-    mDurvo = durvo;
+    mDurvoBody = durvo->GetComponent<DurvoComponent>();
     if (mParticles) mParticles->mActive = false;
 }
 
 void Trail::Update() {
-    if (!mDurvo || !mParticles) return;
-    const DurvoComponent* body = mDurvo->GetComponent<DurvoComponent>();
-    if (body && body->mFloorContacts != 0 && body->mMoving) {
+    if (!mDurvoBody || !mParticles) return;
+    if (mDurvoBody->mFloorContacts != 0 && mDurvoBody->mMoving) {
         StartParticles(mParticles);
     } else {
         mParticles->mActive = false;

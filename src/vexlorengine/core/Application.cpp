@@ -41,30 +41,25 @@ void SetMouseGrab(bool grab) {
     InputManager::Instance()->mLockMouse = grab;
 }
 
-void SetGLAttributes(int samples) {
+void SetGLAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    // The scene is drawn into single-sample targets and reaches the window as
+    // one full-screen quad, which window multisampling cannot smooth: it
+    // would only cost a multisampled composite and its resolve every frame.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
-// Software GL (llvmpipe) offers at most 4 samples and refuses a window that
-// asks for 8, so fall back step by step and say what was granted.
-SDL_Window* CreateWindowWithMultisampling(int width, int height) {
+SDL_Window* CreateGameWindow(int width, int height) {
     const Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL;
-    for (int samples : {8, 4, 2, 0}) {
-        SetGLAttributes(samples);
-        SDL_Window* window =
-            SDL_CreateWindow("Rovlet!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (window != nullptr) {
-            std::cout << "Window created with " << samples << "x multisampling" << std::endl;
-            return window;
-        }
-        std::cout << "Warning: a window with " << samples << " samples was refused: " << SDL_GetError() << std::endl;
-    }
-    return nullptr;
+    SetGLAttributes();
+    SDL_Window* window =
+        SDL_CreateWindow("Rovlet!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window != nullptr) std::cout << "Window created without multisampling" << std::endl;
+    return window;
 }
 
 void ApplyWindowMode() {
@@ -130,7 +125,7 @@ bool Application::InitEngine() {
     RegisterComponents();
 
     WindowSettings* window = WindowSettings::Instance();
-    window->mWindow = CreateWindowWithMultisampling(window->mWidth, window->mHeight);
+    window->mWindow = CreateGameWindow(window->mWidth, window->mHeight);
     if (window->mWindow == nullptr) {
         std::cout << "ERROR: the window \"Rovlet!\" could not be created: " << SDL_GetError() << std::endl;
         return false;

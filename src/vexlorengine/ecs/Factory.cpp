@@ -117,7 +117,8 @@ bool BuildObjects(const Json::Value& children, const std::string& path) {
             if (!WillBeRead(element)) continue;
             where = element["mName"].asString();
             GameObject* object = ObjectManager::Instance()->CreateObject(where, root);
-            object->FromJson(element);
+            // The document is this load's own and is dropped after it.
+            object->FromJson(element, GameObject::JsonUse::Disposable);
         }
     } catch (const Json::Exception& error) {
         DiscardFrom(root, first);

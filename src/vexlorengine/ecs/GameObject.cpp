@@ -249,11 +249,11 @@ void GameObject::SaveComponents(Json::Value& components) {
     }
 }
 
-void GameObject::FromJson(const Json::Value& value) {
+void GameObject::FromJson(const Json::Value& value, JsonUse use) {
     mTransform.FromJson(value["mTransform"]);
     LinkTransformToParent();
     mTransform.Update();
-    ReadChildren(value["mChildList"]);
+    ReadChildren(value["mChildList"], use);
     mTag.FromJson(value["mTag"]);
     mId = value["mId"].asUInt();
     if (mId > ObjectManager::kLargestId) {
@@ -262,11 +262,11 @@ void GameObject::FromJson(const Json::Value& value) {
     }
     mArchetype = value["mArchetype"].asString();
     JoinArchetype(true);
-    LoadComponents(value["mComponentMap"]);
+    LoadComponents(value["mComponentMap"], use);
     ApplyIdRule();
 }
 
-void GameObject::ReadChildren(const Json::Value& children) {
+void GameObject::ReadChildren(const Json::Value& children, JsonUse use) {
     if (!children.isArray()) return;
     for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
         const Json::Value& element = children[i];
@@ -274,20 +274,21 @@ void GameObject::ReadChildren(const Json::Value& children) {
         const std::string name = element["mName"].asString();
         if (name.empty()) continue;
         GameObject* child = ObjectManager::Instance()->CreateObject(name, this);
-        child->FromJson(element);
+        child->FromJson(element, use);
     }
 }
 
-void GameObject::LoadComponents(const Json::Value& components) {
-    BuildComponents(components);
+void GameObject::LoadComponents(const Json::Value& components, JsonUse use) {
+    BuildComponents(components, use);
     InitializeComponents();
 }
 
-void GameObject::BuildComponents(const Json::Value& components) {
+void GameObject::BuildComponents(const Json::Value& components, JsonUse use) {
     if (!components.isObject()) return;
     const ComponentRegistry* registry = ComponentRegistry::Instance();
-    // Member names come sorted by key, so components read in class-name order.
-    for (const std::string& name : components.getMemberNames()) {
+    // Members come sorted by key, so components read in class-name order.
+    for (auto member = components.begin(); member != components.end(); ++member) {
+        const std::string name = member.name();
         const ComponentBuilder* builder = registry->Find(name);
         if (!builder) {
             ReportBuilderNotFound(name);
@@ -300,9 +301,14 @@ void GameObject::BuildComponents(const Json::Value& components) {
         }
         Component* component = InsertComponent(std::move(built));
         if (!component) continue;
-        // The component may write into its section; the caller's JSON stays as it was.
-        Json::Value section = components[name];
-        component->FromJson(section);
+        // The component may write into its section: a kept document is read
+        // through a copy, a disposable one in place.
+        if (use == JsonUse::Disposable) {
+            component->FromJson(const_cast<Json::Value&>(*member));
+        } else {
+            Json::Value section = *member;
+            component->FromJson(section);
+        }
     }
 }
 

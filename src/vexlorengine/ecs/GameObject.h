@@ -68,17 +68,21 @@ public:
     // Level form of the object and of its component section.
     // FromJson runs on an object made by CreateObject: its children are read
     // first (each complete before the next), then its tags, id, archetype
-    // and components. Readers leave the given JSON untouched.
+    // and components. Readers leave the given JSON untouched, unless the
+    // caller hands over a document it throws away afterwards (a level file
+    // being loaded): its component sections are then read in place instead
+    // of copied first.
+    enum class JsonUse { Keep, Disposable };
     void ToJson(Json::Value& value);
-    void FromJson(const Json::Value& value);
-    void LoadComponents(const Json::Value& components);
+    void FromJson(const Json::Value& value, JsonUse use = JsonUse::Keep);
+    void LoadComponents(const Json::Value& components, JsonUse use = JsonUse::Keep);
     void SaveComponents(Json::Value& components);
     // Archetype form (no "mId", no "mArchetype", "DontSerialize" kept).
     void ToArchetypeJson(Json::Value& value);
     void RefreshFromArchetype(const Json::Value& value);
     // Creates and reads every named element of a "mChildList" array as a
     // child, each complete before the next; unnamed entries are skipped.
-    void ReadChildren(const Json::Value& children);
+    void ReadChildren(const Json::Value& children, JsonUse use = JsonUse::Keep);
 
     // A copy of this object and its subtree with fresh ids, under parent
     // (or under this object's parent). Components are initialised, not woken.
@@ -134,7 +138,7 @@ private:
     bool mBeingDestroyed = false;
 
     // Builds, owns and reads the components named in section; no Initialize.
-    void BuildComponents(const Json::Value& components);
+    void BuildComponents(const Json::Value& components, JsonUse use = JsonUse::Keep);
     void LinkTransformToParent();
     void JoinArchetype(bool reportMissing);
     void LeaveArchetype();

@@ -6,6 +6,8 @@
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+#include "vexlorengine/ecs/OrientationField.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <imgui.h>
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 const char* const kJoinPopup = "Add to existing archetype?";
 
@@ -74,7 +75,7 @@ void GameObjectInspector::DrawLinkedArchetype(GameObject* object) {
 
 void GameObjectInspector::DrawMakeArchetype(GameObject* object) {
     const bool entered = ImGui::InputText("Make Archetype", &sArchetypeName, ImGuiInputTextFlags_EnterReturnsTrue);
-    ImGui::SameLine();
+    // Below the field: beside it the button runs off the inspector.
     const bool pressed = ImGui::Button("Make it archetype!");
     if ((entered || pressed) && !sArchetypeName.empty()) {
         if (MakeArchetype(object, sArchetypeName) == MakeResult::AlreadyExists) ImGui::OpenPopup(kJoinPopup);
@@ -172,11 +173,7 @@ void GameObjectInspector::DrawTransform(GameObject* object) {
         if (ImGui::InputFloat3("Position", &transform.mPosition.x, "%.3f")) transform.Update();
         float scale[3] = {transform.mScale.x, transform.mScale.y, transform.mScale.z};
         if (ImGui::InputFloat3("Scale", scale, "%.3f")) ApplyScale(object, scale);
-        const glm::vec3 euler = glm::eulerAngles(transform.mQuat) * kRadiansToDegrees;
-        float degrees[3] = {euler.x, euler.y, euler.z};
-        if (ImGui::InputFloat3("Orientation", degrees, "%.3f", ImGuiInputTextFlags_EnterReturnsTrue)) {
-            ApplyOrientation(object, degrees);
-        }
+        OrientationField::Draw("Orientation", transform);
     }
     if (ImGui::BeginPopupContextItem("Transform options")) {
         if (ImGui::Button("Reset Transform! (careful)")) ResetTransform(object);
@@ -244,6 +241,7 @@ bool GameObjectInspector::AddComponent(GameObject* object, const std::string& cl
     Component* component = object->InsertComponent(std::move(built));
     if (!component) return false;
     component->Initialize();
+    if (ObjectModelHooks::Get().componentAdded) ObjectModelHooks::Get().componentAdded(component);
     component->Awake();
     return true;
 }

@@ -47,6 +47,9 @@ GameObject* ObjectManager::CreateRoot() {
 void ObjectManager::DestroyRoot() {
     if (!mRoot) return;
     GameObject* root = mRoot;
+    // The whole index goes with the tree: emptied first, each object's own
+    // untagging finds nothing to search instead of walking its tag's list.
+    mTagIndex.clear();
     root->DestroyChildren();
     mRoot = nullptr;
     delete root;

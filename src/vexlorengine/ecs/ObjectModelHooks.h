@@ -18,4 +18,7 @@ struct ObjectModelHooks {
     std::function<void(Component* collider)> clearContacts;
     // GraphicsManager::GetMainCamera: the main Camera component, or null.
     std::function<Component*()> mainCamera;
+    // A component the editor has just added to an object (after its
+    // Initialize): a new renderable takes the level's usual cameras.
+    std::function<void(Component* added)> componentAdded;
 };

@@ -25,14 +25,18 @@ void TagList::EditTags() {
         }
         ++i;
     }
+    // Each field leaves room for its label, so nothing runs off the window.
+    const float labelGap = ImGui::GetStyle().ItemInnerSpacing.x;
+    ImGui::SetNextItemWidth(-(ImGui::CalcTextSize("Add existing Tag").x + labelGap));
     if (ImGui::BeginCombo("Add existing Tag", "Add Existing Tag")) {
         for (const auto& entry : manager->mTagIndex) {
             if (ImGui::Selectable(entry.first.c_str())) AddTag(entry.first);
         }
         ImGui::EndCombo();
     }
+    ImGui::SetNextItemWidth(-(ImGui::CalcTextSize("New Tag").x + labelGap));
     const bool entered = ImGui::InputText("New Tag", &mNewTag, ImGuiInputTextFlags_EnterReturnsTrue);
-    ImGui::SameLine();
+    // Below the field, where the inspector never cuts it off.
     if (ImGui::Button("Save new tag") || entered) {
         if (!mNewTag.empty()) AddTag(mNewTag);
         mNewTag.clear();

@@ -4,6 +4,9 @@
 #include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/InputManager.h"
 #include "vexlorengine/editor/Editor.h"
+#include "vexlorengine/graphics/IRenderable.h"
+#include "vexlorengine/editor/MenuBar.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
 #include "vexlorengine/editor/TransformGizmo.h"
 
 #include <imgui.h>
@@ -125,6 +128,9 @@ void InstallEditorHooks() {
     hooks.endEditorFrame = EndEditorFrame;
     hooks.destroyEditor = Editor::Destroy;
     hooks.resetEditor = Editor::ResetForLevelLoad;
+    ObjectModelHooks::Get().componentAdded = [](Component* added) {
+        MenuBar::TakeWorldCameras(dynamic_cast<IRenderable*>(added));
+    };
     // A running path test has moved its object: no save (Ctrl+S, leaving
     // Edit for Play) and no level change keeps it there.
     const std::function<void()> save = hooks.saveLevel;

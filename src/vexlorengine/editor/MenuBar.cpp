@@ -7,10 +7,13 @@
 #include "vexlorengine/ecs/Archetype.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/ecs/OrientationField.h"
 #include "vexlorengine/editor/Editor.h"
 #include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
+#include "vexlorengine/graphics/IRenderable.h"
+#include "vexlorengine/graphics/Text.h"
 #include "vexlorengine/physics/CollisionSystem.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -22,8 +25,6 @@ std::string MenuBar::sObjectName;
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kNewObjectDistance = 10.0f;
 
 // Panels that other subsystems may or may not offer yet: drawn when the
@@ -170,11 +171,10 @@ void MenuBar::DrawGizmoPanel(Editor& editor) {
 
     Transform& transform = selected->mTransform;
     float position[3] = {transform.mPosition.x, transform.mPosition.y, transform.mPosition.z};
-    const glm::vec3 euler = glm::eulerAngles(transform.mQuat) * kRadToDeg;
-    float rotation[3] = {euler.x, euler.y, euler.z};
     float scale[3] = {transform.mScale.x, transform.mScale.y, transform.mScale.z};
     bool changed = ImGui::InputFloat3("Tr", position, "%.3f");
-    changed = ImGui::InputFloat3("Rt", rotation, "%.3f") || changed;
+    // Turns the transform itself when edited, and shows what was typed.
+    OrientationField::Draw("Rt", transform);
     changed = ImGui::InputFloat3("Sc", scale, "%.3f") || changed;
 
     if (editor.mOperation != GizmoOperation::Scale) {
@@ -199,7 +199,6 @@ void MenuBar::DrawGizmoPanel(Editor& editor) {
     if (!changed) return;
     transform.mScale = glm::vec3(scale[0], scale[1], scale[2]);
     transform.Update();
-    transform.SetRotationEuler(glm::vec3(rotation[0], rotation[1], rotation[2]) * kDegToRad);
     transform.mPosition = glm::vec3(position[0], position[1], position[2]);
     transform.Update();
 }
@@ -299,13 +298,26 @@ GameObject* MenuBar::InstantiateArchetype(Editor& editor, const std::string& nam
     return object;
 }
 
+void MenuBar::TakeWorldCameras(IRenderable* renderable) {
+    // A level's scene objects are drawn by its world cameras and kept out of
+    // its orthographic HUD cameras (the level files list those); a new one
+    // would otherwise show as a ghost copy in the HUD.
+    if (!renderable || dynamic_cast<Text*>(renderable)) return;
+    for (Camera* camera : GraphicsManager::Instance()->mCameraList) {
+        if (camera->mCameraType != Camera::Orthographic || camera == GraphicsManager::Instance()->mEditorCamera)
+            continue;
+        renderable->mCameras.insert(camera->GetOwnerId());
+        camera->RemoveRenderable(renderable);
+    }
+}
+
 GameObject* MenuBar::CreateObjectInFront(Editor& editor, const std::string& name) {
     if (name.empty()) return nullptr;
     ObjectManager* manager = ObjectManager::Instance();
     GameObject* object = manager->CreateObject(name, manager->mRoot);
     if (!object) return nullptr;
     editor.SelectOnly(object);
-    object->AddComponent<ModelRenderer>();
+    TakeWorldCameras(object->AddComponent<ModelRenderer>());
     if (editor.mCamera && editor.mCamera->mOwner) {
         const Transform& camera = editor.mCamera->mOwner->mTransform;
         const glm::vec3 forward = camera.mWorldQuat * glm::vec3(0.0f, 0.0f, -1.0f);

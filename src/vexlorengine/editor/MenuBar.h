@@ -7,6 +7,7 @@
 #include <string>
 
 class Editor;
+class IRenderable;
 class GameObject;
 
 class MenuBar {
@@ -21,6 +22,9 @@ public:
     // "New" > "Object": a new object under the root, selected, with a model
     // renderer, 10 units in front of the editor camera.
     static GameObject* CreateObjectInFront(Editor& editor, const std::string& name);
+    // A renderable made in the editor (not a Text) is kept out of the
+    // level's orthographic HUD cameras, as the level's scene objects are.
+    static void TakeWorldCameras(IRenderable* renderable);
     // "New" > "Archetype": an instance, selected.
     static GameObject* InstantiateArchetype(Editor& editor, const std::string& name);
 

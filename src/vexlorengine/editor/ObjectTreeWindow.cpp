@@ -73,7 +73,13 @@ void ObjectTreeWindow::Draw(Editor& editor) {
 void ObjectTreeWindow::DrawAddObject(Editor& editor) {
     if (ImGui::Button("+ Add Object")) sAdding = true;
     if (!sAdding) return;
-    ImGui::BeginChild("AddingObject", ImVec2(200.0f, 100.0f), true);
+    // As wide as the window and as tall as its field, two buttons and the
+    // spacing between them, so neither the label nor "Close" is cut off.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float height = 3.0f * ImGui::GetFrameHeightWithSpacing() + 4.0f * style.ItemSpacing.y +
+                         2.0f * style.WindowPadding.y;
+    ImGui::BeginChild("AddingObject", ImVec2(0.0f, height), true);
+    ImGui::SetNextItemWidth(-(ImGui::CalcTextSize("Name").x + style.ItemInnerSpacing.x));
     const bool entered = ImGui::InputText("Name", &sNewName, ImGuiInputTextFlags_EnterReturnsTrue);
     const bool pressed = ImGui::Button("Add it!");
     if ((pressed || entered) && AddObject(editor, sNewName)) {

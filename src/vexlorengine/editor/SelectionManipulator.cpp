@@ -12,6 +12,7 @@
 #include <imgui.h>
 
 bool SelectionManipulator::sMoving = false;
+std::vector<glm::vec3> SelectionManipulator::sScaleStart;
 
 namespace {
 
@@ -89,11 +90,21 @@ void SelectionManipulator::ThroughPivot(Editor& editor, const float* view, const
     TransformGizmo::DecomposeMatrix(glm::value_ptr(matrix), t, r, s);
 
     if (editor.mOperation == GizmoOperation::Scale) {
-        const glm::vec3 change = glm::vec3(s[0], s[1], s[2]) - pivotScale;
-        if (change == glm::vec3(0.0f)) return;
-        for (GameObject* member : selection) {
-            Transform& transform = member->mTransform;
-            const glm::vec3 world = transform.mWorldScale + change;
+        if (!TransformGizmo::IsUsing()) {
+            sScaleStart.clear();
+            return;
+        }
+        if (sScaleStart.size() != selection.size()) {
+            sScaleStart.clear();
+            for (GameObject* member : selection) sScaleStart.push_back(member->mTransform.mWorldScale);
+        }
+        // The gizmo's factor counts from the start of the drag (and stays
+        // above zero): it multiplies the scales the drag began with, so a
+        // held drag stays where the mouse is.
+        const glm::vec3 factor = glm::vec3(s[0], s[1], s[2]) / pivotScale;
+        for (std::size_t i = 0; i < selection.size(); ++i) {
+            Transform& transform = selection[i]->mTransform;
+            const glm::vec3 world = sScaleStart[i] * factor;
             transform.mScale = transform.mParent ? world / transform.mParent->mWorldScale : world;
             transform.Update();
         }

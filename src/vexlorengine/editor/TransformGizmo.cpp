@@ -16,6 +16,7 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kRadToDeg = 57.295776f;
 constexpr float kMinScale = 0.001f;
 constexpr int kHalfCircleSegments = 64;
+constexpr float kScreenRingMargin = 1.2f;
 
 const GizmoVector kAxes[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
 
@@ -249,6 +250,13 @@ void AxisAndPlane(int i, GizmoVector& axis, GizmoVector& planeX, GizmoVector& pl
 
 // Hit tests ------------------------------------------------------------------
 
+// The normal of the plane through axis n that faces the camera most.
+GizmoVector FacingNormal(const GizmoVector& n) {
+    const GizmoVector toModel = (gState.model.Translation() - gState.cameraEye).Normalized();
+    return n.Cross(n.Cross(toModel)).Normalized();
+}
+
+
 // The axis under the mouse (0..2), or -1; with planes, the plane (3..5).
 int HitAxisOrPlane(bool withPlanes) {
     GizmoState& s = gState;
@@ -261,13 +269,17 @@ int HitAxisOrPlane(bool withPlanes) {
         axis = axis.TransformVector(s.model);
         planeX = planeX.TransformVector(s.model);
         planeY = planeY.TransformVector(s.model);
-        const GizmoVector hit = RayHit(BuildPlane(origin, axis));
-        const ImVec2 hitOnScreen = WorldToScreen(hit, s.viewProjection);
+        // The arrow is tested on the plane through it that faces the camera
+        // most: the plane normal to the axis holds the eye when the object
+        // is straight ahead, and no ray meets it there.
+        const GizmoVector axisHit = RayHit(BuildPlane(origin, FacingNormal(axis)));
+        const ImVec2 hitOnScreen = WorldToScreen(axisHit, s.viewProjection);
         const ImVec2 start = WorldToScreen(origin + axis * (s.screenFactor * 0.1f), s.viewProjection);
         const ImVec2 end = WorldToScreen(origin + axis * s.screenFactor, s.viewProjection);
         if (axisVisible && DistanceSquared(ClosestOnSegment(hitOnScreen, start, end), hitOnScreen) < 144.0f)
             found = i;
         if (!withPlanes) continue;
+        const GizmoVector hit = RayHit(BuildPlane(origin, axis));
         const GizmoVector offset = (hit - origin) * (1.0f / s.screenFactor);
         const float dx = planeX.Dot3(offset);
         const float dy = planeY.Dot3(offset);
@@ -306,11 +318,6 @@ int RotateHit() {
 }
 
 // Drags ----------------------------------------------------------------------
-
-GizmoVector FacingNormal(const GizmoVector& n) {
-    const GizmoVector toModel = (gState.model.Translation() - gState.cameraEye).Normalized();
-    return n.Cross(n.Cross(toModel)).Normalized();
-}
 
 void StartPlaneDrag(int type, const GizmoVector& normal) {
     GizmoState& s = gState;
@@ -588,20 +595,22 @@ void DrawRotation(int type) {
     const GizmoVector toModel =
         (s.model.Translation() - s.cameraEye).Normalized().TransformVector(s.modelInverse).Normalized();
     ImVec2 ring[kHalfCircleSegments];
-    for (int k = 0; k < 3; ++k) {
-        const float start = std::atan2(toModel[(4 - k) % 3], toModel[(3 - k) % 3]) + kPi * 0.5f;
+    float ringRadius = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        // The half ring about this axis that faces the camera.
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        const float start = std::atan2(toModel[v], toModel[u]) + kPi * 0.5f;
         for (int j = 0; j < kHalfCircleSegments; ++j) {
             const float angle = start + kPi * static_cast<float>(j) / kHalfCircleSegments;
-            GizmoVector point;
-            point[k % 3] = std::cos(angle);
-            point[(k + 1) % 3] = std::sin(angle);
-            point[(k + 2) % 3] = 0.0f;
-            ring[j] = WorldToScreen(point * s.screenFactor, s.mvp);
+            float point[3];
+            TransformGizmo::RingPoint(axis, angle, point);
+            ring[j] = WorldToScreen(GizmoVector(point[0], point[1], point[2], 0.0f) * s.screenFactor, s.mvp);
+            ringRadius = std::max(ringRadius, std::sqrt(DistanceSquared(ring[j], s.centre)));
         }
-        list->AddPolyline(ring, kHalfCircleSegments, colours[3 - k], ImDrawFlags_None, 2.0f);
-        const float radius = std::sqrt(DistanceSquared(ring[0], s.centre));
-        if (radius > s.circleRadius) s.circleRadius = radius;
+        list->AddPolyline(ring, kHalfCircleSegments, colours[1 + axis], ImDrawFlags_None, 2.0f);
     }
+    // Outside every ring, so a ring seen face on never lies under the circle.
+    s.circleRadius = std::max(s.circleRadius, ringRadius * kScreenRingMargin);
     list->AddCircle(s.centre, s.circleRadius, colours[0], 64, 3.0f);
 
     if (!s.usingDrag) return;
@@ -754,6 +763,16 @@ int TransformGizmo::CurrentMoveType() {
 
 void TransformGizmo::Reset() {
     gState = GizmoState();
+}
+
+void TransformGizmo::RingPoint(int axis, float angle, float point[3]) {
+    point[axis] = 0.0f;
+    point[(axis + 1) % 3] = std::cos(angle);
+    point[(axis + 2) % 3] = std::sin(angle);
+}
+
+float TransformGizmo::ScreenFactor() {
+    return gState.screenFactor;
 }
 
 float TransformGizmo::SnapValue(float v, float step) {

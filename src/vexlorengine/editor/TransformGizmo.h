@@ -55,4 +55,9 @@ public:
     // v to the nearest multiple of step (a tie stays); steps below the float
     // epsilon leave v as it is.
     static float SnapValue(float v, float step);
+    // The point at angle (radians) on the unit ring about model axis 0..2.
+    static void RingPoint(int axis, float angle, float point[3]);
+    // World units per handle length in the last Interact (the rings'
+    // radius, the arrows' length).
+    static float ScreenFactor();
 };

@@ -569,8 +569,6 @@ void GraphicsManager::RenderShadowPass() {
     glClear(GL_DEPTH_BUFFER_BIT);
     const Light* light = mLights.front();
     DrawRenderables(light->GetLightView(), light->GetLightProjection(), mRenderables, mShadowProgram);
-    glFlush();
-    glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -579,7 +577,10 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
     const glm::ivec4 viewport = camera->GetPixelViewport(window->mWidth, window->mHeight);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
-    if (index == 0) RenderOutlineMask(camera);
+    // The outline pass runs only when the first camera shows an outlined
+    // object; otherwise the scene goes straight into the effects' target.
+    const bool outlined = index == 0 && (mAlwaysComposeOutline || ShowsOutline(camera));
+    if (outlined) RenderOutlineMask(camera);
 
     glUseProgram(mPhongProgram);
     if (!mLights.empty()) UploadLights(mPhongProgram, mLights, camera->mWorldToCamera);
@@ -588,9 +589,16 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
 
     DrawRenderables(camera->mWorldToCamera, camera->mCameraToWindow, camera->mDrawList);
 
-    if (index == 0) ComposeOutline();
+    if (outlined) ComposeOutline();
 
     LineRenderer::Instance()->Draw(camera->mWorldToCamera, camera->mCameraToWindow);
+}
+
+bool GraphicsManager::ShowsOutline(const Camera* camera) const {
+    for (const IRenderable* renderable : camera->mDrawList) {
+        if (renderable->mVisible && renderable->IsOutlined()) return true;
+    }
+    return false;
 }
 
 void GraphicsManager::RenderOutlineMask(Camera* camera) {
@@ -600,8 +608,10 @@ void GraphicsManager::RenderOutlineMask(Camera* camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(mOutlineProgram);
     SetCameraMatrices(mOutlineProgram, camera->mWorldToCamera, camera->mCameraToWindow);
+    // Only outlined objects reach the mask; everything else leaves it black.
     for (IRenderable* renderable : camera->mDrawList)
-        if (renderable->mVisible) renderable->RenderOutline(mOutlineProgram);
+        if (renderable->mVisible && (mAlwaysComposeOutline || renderable->IsOutlined()))
+            renderable->RenderOutline(mOutlineProgram);
 
     glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
     glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
@@ -643,9 +653,17 @@ void GraphicsManager::ComposeFinal() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    post->ApplyCurrentEffect();
     const WindowSettings* window = WindowSettings::Instance();
     const ViewportOffset offset = window->GetViewportOffset();
+    if (post->CopiesStraight(window->mWidth, window->mHeight)) {
+        // Without an effect the picture is copied, not drawn again as a full-screen quad.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, post->mFramebuffer);
+        glBlitFramebuffer(0, 0, window->mWidth, window->mHeight, offset.x, offset.y, offset.x + window->mWidth,
+                          offset.y + window->mHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    post->ApplyCurrentEffect();
     glViewport(offset.x, offset.y, window->mWidth, window->mHeight);
     post->DrawQuad();
     glUseProgram(0);

@@ -109,6 +109,10 @@ public:
     std::string mSkybox;
     std::map<std::string, GLuint> mSkyboxes;
     bool mUseSkyBox = true;
+    // Runs the outline mask (with every object) and its composite on every
+    // frame, as if something were outlined: the reference picture for the
+    // frame that skips them.
+    bool mAlwaysComposeOutline = false;
     glm::vec3 mClearColor{0.0f, 0.0f, 0.0f};
     GLuint mOutlineMaskTexture = 0;
     GLuint mOutlineMaskFramebuffer = 0;
@@ -146,6 +150,7 @@ private:
     void RegisterFonts();
     void LoadPrimitiveModels();
     void RenderOutlineMask(Camera* camera);
+    bool ShowsOutline(const Camera* camera) const;
     void RenderSkybox(Camera* camera);
     void ComposeOutline();
 };

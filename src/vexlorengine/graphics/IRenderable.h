@@ -26,6 +26,8 @@ public:
     // material; with 0 draw with the renderable's own program.
     virtual void Render(GLuint program = 0) { (void)program; }
     virtual void RenderOutline(GLuint program) { (void)program; }
+    // Whether the outline pass has anything to draw for this renderable.
+    virtual bool IsOutlined() const { return false; }
     virtual GLuint GetShader() { return 0; }
 
     // Joins every camera whose owner id is not in mCameras.

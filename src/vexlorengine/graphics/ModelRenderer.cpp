@@ -4,6 +4,7 @@
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/Material.h"
 #include "vexlorengine/graphics/Model.h"
 #include "vexlorengine/graphics/NameCombo.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
@@ -48,8 +49,20 @@ void ModelRenderer::Render(GLuint program) {
         return;
     }
     ShaderProgram::SetInt(mProgram, "material.typeOfMaterial", 0);
-    if (mUniform) mUniform->SetUniforms(mProgram);
+    if (mUniform) {
+        mUniform->SetUniforms(mProgram);
+    } else {
+        // The program keeps the uniforms of the previous draw: without a
+        // material of its own the object took another object's colours.
+        DefaultMaterial().SetUniforms(mProgram);
+    }
     if (mModel) mModel->Draw();
+}
+
+Material& ModelRenderer::DefaultMaterial() {
+    // Never destroyed: it outlives every renderer, and no hook ever sees it.
+    static Material* sDefault = new Material();
+    return *sDefault;
 }
 
 void ModelRenderer::RenderOutline(GLuint program) {

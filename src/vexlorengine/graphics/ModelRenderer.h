@@ -17,6 +17,8 @@
 class Model;
 class Uniform;
 
+class Material;
+
 class ModelRenderer : public IRenderable {
     VEXLOR_COMPONENT(ModelRenderer, IRenderable)
 public:
@@ -29,6 +31,7 @@ public:
     void FromJson(Json::Value& value) override;
     void Render(GLuint program = 0) override;
     void RenderOutline(GLuint program) override;
+    bool IsOutlined() const override { return mOutlineActive; }
     GLuint GetShader() override { return mProgram; }
 
     void SetModel(const std::string& name);
@@ -38,6 +41,8 @@ public:
     void EnableBlend();
 
     Model* GetModel() const { return mModel; }
+    // The colours an object without a Material is drawn with.
+    static Material& DefaultMaterial();
 
     bool mMaterialFromLoad = false;
     GLuint mProgram = 0;

@@ -52,7 +52,13 @@ void PostProcessing::Intialize() {
     mEffects[TubeTVEffect] = std::make_unique<TubeTV>(kEffects + "TubeTV.vert", kEffects + "TubeTV.frag");
 }
 
+bool PostProcessing::CopiesStraight(int width, int height) const {
+    return mActualEffect == NoEffect && mTargetWidth == width && mTargetHeight == height;
+}
+
 void PostProcessing::Resize(int width, int height) {
+    mTargetWidth = width;
+    mTargetHeight = height;
     glBindTexture(GL_TEXTURE_2D, mColorTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -38,6 +38,9 @@ public:
     // An incomplete target ends the program with -1.
     void Intialize();
     void Resize(int width, int height);
+    // True when the current effect is none and the target has the window's
+    // size: the picture can then be copied to the window as it is.
+    bool CopiesStraight(int width, int height) const;
 
     // Selects an effect; kKeepEffect changes nothing, any other value outside
     // 0..4 prints a warning and keeps the current effect.
@@ -59,6 +62,8 @@ public:
 
     int mActualEffect = NightVisionEffect;
     GLuint mFramebuffer = 0;
+    int mTargetWidth = 0;
+    int mTargetHeight = 0;
     GLuint mColorTexture = 0;
     GLuint mDepthStencil = 0;
     Model* mQuad = nullptr;

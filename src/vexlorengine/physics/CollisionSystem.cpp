@@ -5,6 +5,7 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/ObjectModelHooks.h"
 #include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/ColliderShape.h"
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <imgui.h>
@@ -90,6 +91,32 @@ void CollisionSystem::ClearColliders() {
     for (CollisionGroup& group : mGroups) {
         group.mDynamic.clear();
         group.mStatic.clear();
+    }
+    // The level's colliders go next, all of them: each forgets itself in
+    // constant time and what is left over is swept once afterwards.
+    mTearingDown = true;
+}
+
+// After a level's colliders went: pending pairs and contact entries that
+// name a collider no longer alive are dropped, before any new collider can
+// take a freed address.
+void CollisionSystem::FinishTeardown() {
+    if (!mTearingDown) return;
+    mTearingDown = false;
+    std::vector<Collider*> kept;
+    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+        if (!IsLive(mPendingPairs[k]) || !IsLive(mPendingPairs[k + 1])) continue;
+        kept.push_back(mPendingPairs[k]);
+        kept.push_back(mPendingPairs[k + 1]);
+    }
+    mPendingPairs.swap(kept);
+    mPendingSet.clear();
+    const auto dead = [this](const Collider* other) { return !IsLive(other); };
+    for (auto& entry : mLiveOrder) {
+        std::vector<Collider*>& current = entry.second->mCurrentContacts;
+        std::vector<Collider*>& previous = entry.second->mPreviousContacts;
+        current.erase(std::remove_if(current.begin(), current.end(), dead), current.end());
+        previous.erase(std::remove_if(previous.begin(), previous.end(), dead), previous.end());
     }
 }
 
@@ -357,7 +384,10 @@ void CollisionSystem::Update() {
 }
 
 void CollisionSystem::Resolve(uint64_t iterations) {
+    FinishTeardown();
+    StartPass();
     for (uint64_t iteration = 0; iteration < iterations; ++iteration) {
+        StartIteration(iteration);
         for (std::size_t k = 0; k < mPairs.size(); ++k) {
             const ColPair pair = mPairs[k];
             if (!pair.mState || pair.mGroup1 >= mGroups.size() || pair.mGroup2 >= mGroups.size()) continue;
@@ -370,8 +400,106 @@ void CollisionSystem::Resolve(uint64_t iterations) {
     }
 }
 
+void CollisionSystem::StartPass() {
+    mBuiltGrids.clear();
+    mMovedAt.clear();
+    mPushCount = 0;
+    mIterationStart = 0;
+    mPreviousIterationStart = 0;
+    mIterationContacts.clear();
+    mPreviousIterationContacts.clear();
+}
+
+void CollisionSystem::StartIteration(uint64_t iteration) {
+    mIteration = iteration;
+    mPreviousIterationStart = mIterationStart;
+    mIterationStart = mPushCount;
+    mPreviousIterationContacts.swap(mIterationContacts);
+    mIterationContacts.clear();
+}
+
+BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
+    BroadphaseGrid& grid = mGrids[&list];
+    if (std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &grid) == mBuiltGrids.end()) {
+        grid.Prepare(list);
+        mBuiltGrids.push_back(&grid);
+    }
+    return grid;
+}
+
+// A test of a pair repeats the last one when neither side moved since the
+// previous iteration began and the pair was not touching then: it would
+// miss again, so only moved or touching pairs are tested again.
+bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
+    if (mIteration == 0) return true;
+    return MovedSincePreviousIteration(a) || MovedSincePreviousIteration(b) ||
+           mPreviousIterationContacts.count(ContactKey(a, b)) != 0;
+}
+
+bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
+    auto found = mMovedAt.find(collider);
+    return found != mMovedAt.end() && found->second > mPreviousIterationStart;
+}
+
+// A push moves the object with its whole subtree: every collider on it follows in the grids.
+void CollisionSystem::NoteMoved(GameObject* object) {
+    ++mPushCount;
+    std::vector<GameObject*> pending{object};
+    while (!pending.empty()) {
+        GameObject* current = pending.back();
+        pending.pop_back();
+        if (Collider* collider = current->GetComponent<Collider>()) {
+            mMovedAt[collider] = mPushCount;
+            for (BroadphaseGrid* grid : mBuiltGrids) {
+                const int position = grid->PositionOf(collider);
+                if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));
+            }
+        }
+        for (GameObject* child : current->mChildList) {
+            if (child) pending.push_back(child);
+        }
+    }
+}
+
 void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second) {
     if (first.empty() || second.empty()) return;
+    if (!mUseBroadphase) {
+        CheckEveryPair(first, second);
+        return;
+    }
+    BroadphaseGrid& grid = GridFor(second);
+    std::vector<uint32_t> candidates;
+    CollisionContact contact;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        Collider* aCollider = first[i];
+        if (!aCollider->mEnabled) continue;
+        for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
+            OwnerPose aPose = a->GetOwnerPose();
+            grid.Query(ColliderBounds::Of(*aCollider), candidates);
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                const uint32_t j = candidates[c];
+                Collider* bCollider = second[j];
+                if (bCollider == aCollider || !bCollider->mEnabled || bCollider->mShapes.empty()) continue;
+                if (!NeedsTest(aCollider, bCollider)) continue;
+                const OwnerPose bPose = bCollider->mShapes.front()->GetOwnerPose();
+                for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
+                    if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
+                    if (contact.mPenetration == 0.0f || std::isnan(contact.mPenetration)) continue;
+                    if (!ResolveContact(*a, *b, contact)) break;
+                    aPose = a->GetOwnerPose();
+                    // Pushed: the rest of the list is looked up again around the new place.
+                    grid.Query(ColliderBounds::Of(*aCollider), candidates);
+                    c = static_cast<std::size_t>(std::upper_bound(candidates.begin(), candidates.end(), j) -
+                                                 candidates.begin()) - 1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Every pair, in list order: the reference the broadphase must match.
+void CollisionSystem::CheckEveryPair(std::deque<Collider*>& first, std::deque<Collider*>& second) {
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Collider* aCollider = first[i];
@@ -385,18 +513,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
                 for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
                     if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
                     if (contact.mPenetration == 0.0f || std::isnan(contact.mPenetration)) continue;
-                    ++mContactCount;
-                    AddContactPair(aCollider, bCollider);
-                    if (a->mGhost || b->mGhost) break;
-                    RigidBody* bodyA = BodyOf(aCollider);
-                    RigidBody* bodyB = BodyOf(bCollider);
-                    if (bodyA && (!bodyB || bodyB->mState != Dynamic)) {
-                        Transform& transform = aCollider->mOwner->mTransform;
-                        transform.mPosition += contact.mNormal * contact.mPenetration * bodyA->mInvMass;
-                        transform.Update();
-                        aPose = a->GetOwnerPose();
-                    }
-                    ResolveVelocity(*a, *b, contact);
+                    if (ResolveContact(*a, *b, contact)) aPose = a->GetOwnerPose();
                     break;
                 }
             }
@@ -404,10 +521,39 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     }
 }
 
-void CollisionSystem::AddContactPair(Collider* a, Collider* b) {
-    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
-        if (mPendingPairs[k] == a && mPendingPairs[k + 1] == b) return;
+// One contact found: it is counted and listed, and a moving body is pushed
+// out and turned away. True when the first shape's object moved.
+bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact) {
+    Collider* aCollider = a.mCollider;
+    Collider* bCollider = b.mCollider;
+    ++mContactCount;
+    AddContactPair(aCollider, bCollider);
+    mIterationContacts.insert(ContactKey(aCollider, bCollider));
+    if (a.mGhost || b.mGhost) return false;
+    RigidBody* bodyA = BodyOf(aCollider);
+    RigidBody* bodyB = BodyOf(bCollider);
+    bool moved = false;
+    if (bodyA && (!bodyB || bodyB->mState != Dynamic)) {
+        Transform& transform = aCollider->mOwner->mTransform;
+        transform.mPosition += contact.mNormal * contact.mPenetration * bodyA->mInvMass;
+        transform.Update();
+        NoteMoved(aCollider->mOwner);
+        moved = true;
     }
+    ResolveVelocity(a, b, contact);
+    return moved;
+}
+
+void CollisionSystem::AddContactPair(Collider* a, Collider* b) {
+    // The set mirrors the list; anyone may empty or trim the list, so a
+    // set of another size is built again from it first.
+    if (mPendingSet.size() * 2 != mPendingPairs.size() - mPendingPairs.size() % 2) {
+        mPendingSet.clear();
+        for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+            mPendingSet.insert(ContactKey(mPendingPairs[k], mPendingPairs[k + 1]));
+        }
+    }
+    if (!mPendingSet.insert(ContactKey(a, b)).second) return;
     mPendingPairs.push_back(a);
     mPendingPairs.push_back(b);
 }
@@ -441,6 +587,7 @@ void CollisionSystem::ProcessContacts() {
     // Pairs reported by the calls below wait for the next frame.
     std::vector<Collider*> pairs;
     pairs.swap(mPendingPairs);
+    mPendingSet.clear();
     for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
         Collider* a = pairs[k];
         Collider* b = pairs[k + 1];
@@ -518,21 +665,28 @@ void CollisionSystem::DebugDrawAll(const glm::vec4& colour) {
 }
 
 void CollisionSystem::RegisterCollider(Collider* collider) {
-    if (mLive.insert(collider).second) mLiveOrder.push_back(collider);
+    FinishTeardown();
+    if (mLive.emplace(collider, mNextSequence).second) mLiveOrder.emplace(mNextSequence++, collider);
 }
 
 bool CollisionSystem::IsLive(const Collider* collider) const { return mLive.count(collider) != 0; }
 
 Collider* CollisionSystem::FindCollider(const GameObject* object) const {
-    for (Collider* collider : mLiveOrder) {
-        if (collider->mOwner == object) return collider;
+    // While a level goes every list is empty already: there is nothing to move.
+    if (mTearingDown) return nullptr;
+    for (const auto& entry : mLiveOrder) {
+        if (entry.second->mOwner == object) return entry.second;
     }
     return nullptr;
 }
 
 void CollisionSystem::ForgetCollider(Collider* collider) {
-    mLive.erase(collider);
-    EraseFirst(mLiveOrder, collider);
+    auto live = mLive.find(collider);
+    if (live != mLive.end()) {
+        mLiveOrder.erase(live->second);
+        mLive.erase(live);
+    }
+    if (mTearingDown) return;
     for (CollisionGroup& group : mGroups) {
         EraseAll(group.mDynamic, collider);
         EraseAll(group.mStatic, collider);
@@ -544,9 +698,12 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
         kept.push_back(mPendingPairs[k + 1]);
     }
     mPendingPairs.swap(kept);
+    mPendingSet.clear();
     // Contacts can be one-sided (a disabled collider's lists are not
     // rotated), so every collider is asked, not only the ones listed here.
-    const std::vector<Collider*> others = mLiveOrder;
+    std::vector<Collider*> others;
+    others.reserve(mLiveOrder.size());
+    for (const auto& entry : mLiveOrder) others.push_back(entry.second);
     for (Collider* other : others) {
         if (IsLive(other)) other->RemoveContact(collider);
     }

@@ -24,6 +24,7 @@
  * reflected. Then every contact pair found becomes an enter or stay call on
  * every component of both objects, and contacts no longer found an exit.
  */
+#include "vexlorengine/physics/BroadphaseGrid.h"
 #include "vexlorengine/physics/ColPair.h"
 #include "vexlorengine/physics/CollisionContact.h"
 #include "vexlorengine/physics/CollisionGroup.h"
@@ -32,8 +33,11 @@
 #include <deque>
 #include <glm/vec4.hpp>
 #include <json/json.h>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Collider;
@@ -85,6 +89,8 @@ public:
     // reported, once, with the others.
     void Resolve(uint64_t iterations);
     void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
+    // The same without the broadphase: every pair of the two lists.
+    void CheckEveryPair(std::deque<Collider*>& first, std::deque<Collider*>& second);
     // Records the ordered pair (a, b) once per frame.
     void AddContactPair(Collider* a, Collider* b);
     void ResolveVelocity(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
@@ -115,6 +121,8 @@ public:
     // False while the groups file on disk holds something this session
     // could not read; ToJson then leaves it alone.
     bool mFileWritable = true;
+    // Off: every pair is tested (the reference the broadphase is checked against).
+    bool mUseBroadphase = true;
 
 private:
     CollisionSystem();
@@ -127,7 +135,37 @@ private:
     void EndPairAtOnce(Collider* a, Collider* b);
     void ReportEndedContacts();
     void ExitTheSurvivor(Collider* dying);
+    void FinishTeardown();
     static std::deque<Collider*>& ListFor(CollisionGroup& group, int state);
+
+    using ContactPairKey = std::pair<const Collider*, const Collider*>;
+    struct ContactPairHash {
+        std::size_t operator()(const ContactPairKey& key) const {
+            return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
+        }
+    };
+    static ContactPairKey ContactKey(const Collider* a, const Collider* b) { return {a, b}; }
+    void StartPass();
+    void StartIteration(uint64_t iteration);
+    BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
+    bool NeedsTest(const Collider* a, const Collider* b) const;
+    bool MovedSincePreviousIteration(const Collider* collider) const;
+    void NoteMoved(GameObject* object);
+    bool ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
+
+    // The broadphase of one pass: a grid per list, built when first asked for.
+    std::unordered_map<const std::deque<Collider*>*, BroadphaseGrid> mGrids;
+    std::vector<BroadphaseGrid*> mBuiltGrids;
+    // Pushes so far in this pass, and the count at which each collider last moved.
+    uint64_t mPushCount = 0;
+    std::unordered_map<const Collider*, uint64_t> mMovedAt;
+    uint64_t mIteration = 0;
+    uint64_t mIterationStart = 0;
+    uint64_t mPreviousIterationStart = 0;
+    std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
+    std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
+    // The pairs of mPendingPairs, to keep each pair once without a search.
+    std::unordered_set<ContactPairKey, ContactPairHash> mPendingSet;
 
     // The pair whose enter or stay calls are running: a call may end it
     // (clear the contacts, or destroy one side) before it is listed.
@@ -139,8 +177,12 @@ private:
     };
     PairInFlight mInFlight;
 
-    std::unordered_set<const Collider*> mLive;
+    // The live colliders with the order they were built in.
+    std::unordered_map<const Collider*, uint64_t> mLive;
     // The same colliders in the order they were built, for a stable order
     // of the exit calls a destroyed collider causes.
-    std::vector<Collider*> mLiveOrder;
+    std::map<uint64_t, Collider*> mLiveOrder;
+    uint64_t mNextSequence = 0;
+    // Between a level's ClearColliders and the next pass or new collider.
+    bool mTearingDown = false;
 };

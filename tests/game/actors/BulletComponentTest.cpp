@@ -32,15 +32,32 @@ TEST_F(BulletTest, ABulletAtTheOpenSkyFliesAlongTheMuzzleFromTheMuzzle) {
     EXPECT_TRUE(bullet->mTag.HasTag("DurvoBullet"));
 }
 
-TEST_F(BulletTest, ABulletFliesParallelToTheViewWhenTheViewHitsSomething) {
+// Parallel to the view, shots flew a camera height below the crosshair and
+// hit the floor 14 units out: they fly from the muzzle to what the view meets.
+TEST_F(BulletTest, ABulletFliesFromTheMuzzleToWhereTheViewMeetsTheWorld) {
     MakeFloor();
-    mCameraObject->mTransform.SetWorldPosition(glm::vec3(0.0f, 10.0f, 0.0f));
-    mCameraObject->mTransform.SetWorldRotation(glm::quatLookAt(glm::normalize(glm::vec3(0.0f, -1.0f, 1.0f)),
-                                                               glm::vec3(0.0f, 1.0f, 0.0f)));
-    GameObject* bullet = Fire();
-    // The view ray meets the floor top at (0, 0, 10).
-    const glm::vec3 expected = glm::normalize(glm::vec3(0.0f, -10.0f, 10.0f));
-    EXPECT_LT(glm::distance(Of(bullet)->mAim, expected), 1e-3f);
+    struct Case {
+        glm::vec3 camera;
+        glm::vec3 look;
+    } cases[] = {
+        {{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 1.0f}},
+        {{0.0f, 5.0f, 12.0f}, {0.0f, -0.2f, -1.0f}},
+        {{3.0f, 6.0f, 8.0f}, {-0.1f, -0.3f, -1.0f}},
+    };
+    const glm::vec3 muzzle = mManager->FindByName("BulletStart")->mTransform.mWorldPosition;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.camera.x << "," << c.camera.y << "," << c.camera.z);
+        mCameraObject->mTransform.SetWorldPosition(c.camera);
+        const glm::vec3 look = glm::normalize(c.look);
+        mCameraObject->mTransform.SetWorldRotation(glm::quatLookAt(look, glm::vec3(0.0f, 1.0f, 0.0f)));
+        // Where the view ray meets the floor top (y = 0).
+        const glm::vec3 target = c.camera + look * (-c.camera.y / look.y);
+        GameObject* bullet = Fire();
+        const glm::vec3 expected = glm::normalize(target - muzzle);
+        EXPECT_LT(glm::distance(Of(bullet)->mAim, expected), 2e-3f);
+        bullet->mAlive = false;
+        mManager->Refresh();
+    }
 }
 
 TEST_F(BulletTest, ABulletBurstsAtTheEndOfItsLifeAndIsRemovedOneAndAHalfSecondsLater) {

@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorLookup.h"
 #include "game/actors/events/GameEvents.h"
+#include "game/levels/props/PropCameraCut.h"
 #include "game/levels/props/PropInspector.h"
 #include "game/levels/props/PropJson.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
@@ -65,25 +66,13 @@ void EndBattle::Edit() {
     ImGui::InputFloat3("Final Pos", &mFinalPos.x, "%.3f");
     if (ImGui::Button("Reset Positions")) mStartPos = mFinalPos = mOwner->mTransform.mWorldPosition;
     ImGui::InputInt("Amount of Enemies", &mEnemiesCount, 1, 100);
-    ImGui::Checkbox("Camera Effect", &mCameraEffect);
-    PropInspector::FloatField("Camera Time", mCameraTime);
-    if (ImGui::Button("Reset Camera Data")) {
-        if (GameObject* editorCamera = FindObject("EditorCamera")) {
-            mCameraPosition = editorCamera->mTransform.mWorldPosition;
-            CameraRotation = glm::eulerAngles(editorCamera->mTransform.mQuat);
-        }
-    }
-    ImGui::InputFloat3("Camera Pos", &mCameraPosition.x, "%.3f");
-    ImGui::InputFloat3("Camera Rotation", &CameraRotation.x, "%.3f");
+    PropCameraCut::Edit(CameraCut());
 }
 
 void EndBattle::ToJson(Json::Value& value) {
     JsonWriteVec3(mFinalPos, value["mFinalPos"]);
     value["mEnemiesCount"] = mEnemiesCount;
-    JsonWriteVec3(mCameraPosition, value["mCameraPosition"]);
-    JsonWriteVec3(CameraRotation, value["CameraRotation"]);
-    value["mCameraEffect "] = mCameraEffect;
-    value["mCameraTime "] = mCameraTime;
+    PropCameraCut::ToJson(CameraCut(), value);
     value["mMovingTimer "] = mMovingTimer;
 }
 
@@ -91,9 +80,6 @@ void EndBattle::FromJson(Json::Value& value) {
     const char* owner = "EndBattle";
     ReadPropVec3(value, "mFinalPos", mFinalPos, owner);
     ReadPropInt(value, "mEnemiesCount", mEnemiesCount, owner);
-    ReadPropVec3(value, "mCameraPosition", mCameraPosition, owner);
-    ReadPropVec3(value, "CameraRotation", CameraRotation, owner);
-    ReadEnemyBool(value, "mCameraEffect ", mCameraEffect, owner);
-    ReadEnemyFloat(value, "mCameraTime ", mCameraTime, owner);
+    PropCameraCut::FromJson(CameraCut(), value, owner);
     ReadEnemyFloat(value, "mMovingTimer ", mMovingTimer, owner);
 }

@@ -7,6 +7,7 @@
  * it is when the camera comes back).
  */
 #include "game/levels/Reaction.h"
+#include "game/levels/props/PropCameraCut.h"
 #include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
@@ -38,6 +39,7 @@ public:
     ObjectHandle mCamera;
 
 private:
+    PropCameraCut::Fields CameraCut() { return {mCameraPosition, CameraRotation, mCameraEffect, mCameraTime}; }
     void CutToCamera();
     void GiveCameraBack();
 };

@@ -4,7 +4,8 @@
 #include "game/actors/DurvoCameraTP.h"
 #include "game/actors/DurvoCannonComponent.h"
 #include "game/actors/events/GameEvents.h"
-#include "game/levels/props/LetterboxBar.h"
+#include "game/levels/cinematics/BlackBar.h"
+#include "game/levels/props/PropCameraCut.h"
 #include "game/levels/props/PropInspector.h"
 #include "game/levels/props/PropJson.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
@@ -45,6 +46,8 @@ void MovingBlockWithButton::FindBars() {
         return;
     }
     for (GameObject* child : hud->mChildList) {
+        // The HUD also holds its texts and icons: only the bars may move.
+        if (!child->mTag.HasTag("BlackBars")) continue;
         Bar& bar = child->mName == "TopBlack" ? mTopBar : mBottomBar;
         bar.object = child;
         bar.rest = bar.shown = child->mTransform.mPosition;
@@ -53,7 +56,7 @@ void MovingBlockWithButton::FindBars() {
     mBottomBar.shown.y += mMaxMinBlackBoxes;
     if (!mTopBar.object || !mBottomBar.object) {
         std::cout << "ERROR: MovingBlockWithButton: " << mOwner->mName
-                  << " finds no letterbox bars (TopBlack and another child) under HUD" << std::endl;
+                  << " finds no letterbox bars (TopBlack and another, tagged BlackBars) under HUD" << std::endl;
     }
 }
 
@@ -147,24 +150,17 @@ void MovingBlockWithButton::SetVehicleFlags(bool on) {
 }
 
 void MovingBlockWithButton::SlideBars(bool show) {
-    LetterboxBar::Slide(mTopBar.object, show);
-    LetterboxBar::Slide(mBottomBar.object, show);
+    for (Bar* bar : {&mTopBar, &mBottomBar}) {
+        BlackBar* slide = bar->object ? bar->object->GetComponent<BlackBar>() : nullptr;
+        if (slide) slide->Slide(show);
+    }
 }
 
 void MovingBlockWithButton::Edit() {
     ImGui::InputFloat3("Final Pos", &mFinalPos.x, "%.3f");
     if (ImGui::Button("Reset Positions")) mStartPos = mFinalPos = mOwner->mTransform.mWorldPosition;
     ImGui::InputInt("Amount of Button", &mButtonAmount, 1, 100);
-    ImGui::Checkbox("Camera Effect", &mCameraEffect);
-    PropInspector::FloatField("Camera Time", mCameraTime);
-    if (ImGui::Button("Reset Camera Data")) {
-        if (GameObject* editorCamera = FindObject("EditorCamera")) {
-            mCameraPosition = editorCamera->mTransform.mWorldPosition;
-            CameraRotation = glm::eulerAngles(editorCamera->mTransform.mQuat);
-        }
-    }
-    ImGui::InputFloat3("Camera Pos", &mCameraPosition.x, "%.3f");
-    ImGui::InputFloat3("Camera Rotation", &CameraRotation.x, "%.3f");
+    PropCameraCut::Edit(CameraCut());
     if (ImGui::Button("Pass To Radians")) CameraRotation *= kDegreesToRadians;
     PropInspector::FloatField("Paused time", mPausedTime);
     PropInspector::FloatField("Box Placement", mMaxMinBlackBoxes);
@@ -173,10 +169,7 @@ void MovingBlockWithButton::Edit() {
 void MovingBlockWithButton::ToJson(Json::Value& value) {
     JsonWriteVec3(mFinalPos, value["mFinalPos"]);
     value["mButtonAmount"] = mButtonAmount;
-    JsonWriteVec3(mCameraPosition, value["mCameraPosition"]);
-    JsonWriteVec3(CameraRotation, value["CameraRotation"]);
-    value["mCameraEffect "] = mCameraEffect;
-    value["mCameraTime "] = mCameraTime;
+    PropCameraCut::ToJson(CameraCut(), value);
     value["mPausedTime "] = mPausedTime;
     value["mMaxMinBlackBoxes "] = mMaxMinBlackBoxes;
 }
@@ -185,10 +178,7 @@ void MovingBlockWithButton::FromJson(Json::Value& value) {
     const char* owner = "MovingBlockWithButton";
     ReadPropVec3(value, "mFinalPos", mFinalPos, owner);
     ReadPropInt(value, "mButtonAmount", mButtonAmount, owner);
-    ReadPropVec3(value, "mCameraPosition", mCameraPosition, owner);
-    ReadPropVec3(value, "CameraRotation", CameraRotation, owner);
-    ReadEnemyBool(value, "mCameraEffect ", mCameraEffect, owner);
-    ReadEnemyFloat(value, "mCameraTime ", mCameraTime, owner);
+    PropCameraCut::FromJson(CameraCut(), value, owner);
     ReadEnemyFloat(value, "mPausedTime ", mPausedTime, owner);
     ReadEnemyFloat(value, "mMaxMinBlackBoxes ", mMaxMinBlackBoxes, owner);
 }

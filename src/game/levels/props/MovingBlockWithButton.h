@@ -3,11 +3,13 @@
  * MovingBlockWithButton: a reaction that slides its object to mFinalPos in
  * 5 s once mButtonAmount buttons are held down, and back toward its start
  * when one is released. With mCameraEffect it plays a short cinematic the
- * first time: the letterbox bars of "HUD" come in and the vehicle is
+ * first time: the letterbox bars of "HUD" (its children tagged
+ * "BlackBars", "TopBlack" the top one) come in and the vehicle is
  * blocked, the camera cuts to mCameraPosition, then the bars leave and the
  * vehicle is freed again.
  */
 #include "game/levels/Reaction.h"
+#include "game/levels/props/PropCameraCut.h"
 #include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
@@ -55,6 +57,7 @@ public:
     bool mBarsExchanged = false;
 
 private:
+    PropCameraCut::Fields CameraCut() { return {mCameraPosition, CameraRotation, mCameraEffect, mCameraTime}; }
     void FindBars();
     void CinematicStep(float dt);
     void CutToCamera();

@@ -4,6 +4,7 @@
 #include "game/actors/EnemyDeathEvent.h"
 #include "game/actors/EventRecorder.h"
 #include "game/actors/events/GameEvents.h"
+#include "game/levels/cinematics/BlackBar.h"
 #include "game/levels/props/EndBattle.h"
 #include "game/levels/props/FallingCrane.h"
 #include "game/levels/props/MedievalDoor.h"
@@ -65,7 +66,9 @@ TEST_F(ReactionPropsTest, EndBattleMovesOnlyAtTheLastDeath) {
             }
         }
         EXPECT_EQ(hud.mCount, 4) << "every death updates the HUD";
-        if (c.deathsToMove == 0) EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, 0.0f);
+        if (c.deathsToMove == 0) {
+            EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, 0.0f);
+        }
         gate->mAlive = false;
         mManager->Refresh();
     }
@@ -138,6 +141,12 @@ protected:
         GameObject* hud = Make("HUD");
         mTop = Make("TopBlack", hud, glm::vec3(0.0f, 10.0f, 0.0f));
         mBottom = Make("BottomBlack", hud, glm::vec3(0.0f, -10.0f, 0.0f));
+        // The HUD's texts and icons come after the bars and must stay put.
+        mLabel = Make("TurretCountText", hud, glm::vec3(5.0f, 3.0f, 0.0f));
+        for (GameObject* bar : {mTop, mBottom}) {
+            bar->mTag.AddTag("BlackBars");
+            Attach<BlackBar>(bar)->Awake();
+        }
     }
 
     MovingBlockWithButton* MakeBlock() {
@@ -156,6 +165,7 @@ protected:
 
     GameObject* mTop = nullptr;
     GameObject* mBottom = nullptr;
+    GameObject* mLabel = nullptr;
 };
 
 TEST_F(LetterboxTest, TheBarsEndAtRestWhateverTheFrameRate) {
@@ -167,12 +177,14 @@ TEST_F(LetterboxTest, TheBarsEndAtRestWhateverTheFrameRate) {
         EXPECT_TRUE(blocks.mLast.mBlock);
         for (int i = 0; i < static_cast<int>(fps * 0.75f); ++i) FrameAt(1.0f / fps);
         EXPECT_EQ(mCameraObject->mTransform.mWorldPosition, glm::vec3(20.0f, 3.0f, 0.0f));
+        EXPECT_NEAR(mTop->mTransform.mPosition.y, 10.0f - BlackBar::kShownOffset, 1e-3f) << "the bars did not come in";
         for (int i = 0; i < static_cast<int>(fps * 5.0f); ++i) FrameAt(1.0f / fps);
         EXPECT_FALSE(mover->mEnabled);
         EXPECT_FALSE(blocks.mLast.mBlock) << "the vehicle stays blocked";
         EXPECT_FALSE(mCannon->mCinematicHold);
         EXPECT_FLOAT_EQ(mTop->mTransform.mPosition.y, 10.0f);
         EXPECT_FLOAT_EQ(mBottom->mTransform.mPosition.y, -10.0f);
+        EXPECT_EQ(mLabel->mTransform.mPosition, glm::vec3(5.0f, 3.0f, 0.0f));
         EXPECT_FLOAT_EQ(mover->mOwner->mTransform.mWorldPosition.y, 5.0f);
         mover->mOwner->mAlive = false;
         mManager->Refresh();

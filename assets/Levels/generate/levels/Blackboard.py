@@ -1,0 +1,97 @@
+"""Blackboard: a chalk world along x. Chalk drawings break into screws,
+hammers sweep the way, a bridge of falling tiles crosses a pit, and an arena
+of flying turrets and a shielded turret stays shut until all four are down.
+Taken screws vanish here, rubbed out like chalk."""
+
+import pieces
+import rigs
+from pieces import checkpoint, floor, key, screw, wall
+from rigs import shape
+from rovlevel import Level
+
+DESCRIPTION = "A chalk world: hammers, falling tiles and an arena"
+
+BOARD = (0.16, 0.32, 0.24)
+BOARD_DARK = (0.1, 0.2, 0.15)
+CHALK = (0.92, 0.92, 0.88)
+CHALK_COLORS = [(0.95, 0.6, 0.7), (0.6, 0.8, 0.95), (0.95, 0.9, 0.5), (0.7, 0.95, 0.6)]
+
+
+def chalk_line(name, x0, x1, z, y=0.02):
+    return shape(name, color=CHALK, pos=((x0 + x1) / 2, y, z), scale=(x1 - x0, 0.02, 0.25), plain=True)
+
+
+def build():
+    level = Level("Blackboard", DESCRIPTION, clear_color=(0.85, 0.85, 0.8), skybox="Whiteboard")
+    rigs.game_level(level, start=(10.0, 0.0, 0.0), music="VEZOZE_Level_1", heading=90.0,
+                    limits=((110.0, 0.0, 0.0, 400.0, 200.0),))
+
+    # Floors: the board, a pit at x 62..98 crossed on falling tiles.
+    level.add(floor("BoardStart", (21.0, -1.0, 0.0), (82.0, 2.0, 22.0), color=BOARD))
+    level.add(floor("BoardArena", (138.0, -1.0, 0.0), (80.0, 2.0, 40.0), color=BOARD))
+    level.add(floor("BoardEnd", (206.0, -1.0, 0.0), (56.0, 2.0, 22.0), color=BOARD))
+    for name, x0, x1, half in (("Start", -20.0, 62.0, 11.0), ("Arena", 98.0, 178.0, 20.0),
+                               ("End", 178.0, 234.0, 11.0)):
+        mid, length = (x0 + x1) / 2, x1 - x0
+        level.add(wall("Frame%sBack" % name, (mid, 3.0, -half - 0.5), (length, 6.0, 1.0), color=(0.55, 0.4, 0.25)))
+        level.add(wall("Frame%sFront" % name, (mid, 0.75, half + 0.5), (length, 1.5, 1.0), color=(0.55, 0.4, 0.25)))
+        level.add(chalk_line("Chalk%sA" % name, x0 + 1, x1 - 1, -half + 2.0))
+        level.add(chalk_line("Chalk%sB" % name, x0 + 1, x1 - 1, half - 2.0))
+    level.add(wall("StartWall", (-20.5, 3.0, 0.0), (1.0, 6.0, 24.0), color=(0.55, 0.4, 0.25)))
+    level.add(wall("EndWall", (234.5, 3.0, 0.0), (1.0, 6.0, 24.0), color=(0.55, 0.4, 0.25)))
+    # The arena's walls: in at x 98, out through the gate at x 178.
+    for z in (-11.0, 11.0):
+        level.add(wall("ArenaMouth%d" % int(z), (98.5, 3.0, z + (5.5 if z > 0 else -5.5)), (1.0, 6.0, 9.0),
+                       color=(0.55, 0.4, 0.25)))
+        level.add(wall("ArenaGateSide%d" % int(z), (177.5, 3.0, z + (5.5 if z > 0 else -5.5)), (1.0, 6.0, 9.0),
+                       color=(0.55, 0.4, 0.25)))
+
+    # 1: chalk drawings that break into screws.
+    level.add(checkpoint("CheckpointStart", (10.0, 0.0, 0.0), rot_y=90.0))
+    for i in range(4):
+        level.add(pieces.decoration(level, "Drawing%d" % i, (18.0 + 6.0 * i, 1.0, -6.0 + 12.0 * (i % 2)),
+                                    scale=(2.0, 2.0, 2.0), color=CHALK_COLORS[i]))
+    for i in range(3):
+        level.add(screw(level, "Screw%d" % i, (20.0 + 6.0 * i, 1.0, 0.0)))
+
+    # 2: the hammers, one after the other out of step.
+    for i in range(3):
+        level.add(pieces.hammer(level, "Hammer%d" % i, (40.0 + 7.0 * i, 7.5, 0.0), offset=0.6 * i,
+                                color=CHALK_COLORS[i]))
+    level.add(key(level, "Key0", (58.0, 1.0, 0.0)))
+    level.add(checkpoint("CheckpointPit", (58.0, 0.0, 5.0), rot_y=90.0))
+
+    # 3: the falling tiles over the pit.
+    for i in range(8):
+        for j, z in enumerate((-2.2, 2.2)):
+            level.add(pieces.falling_floor("Tile%d_%d" % (i, j), (64.0 + 4.4 * i, -0.5, z), scale=(4.2, 1.0, 4.2),
+                                           color=BOARD_DARK if (i + j) % 2 else BOARD))
+    level.add(screw(level, "Screw3", (78.0, 1.5, 0.0)))
+
+    # 4: the arena: four enemies, the gate sinks when they are all down.
+    level.add(checkpoint("CheckpointArena", (102.0, 0.0, 0.0), rot_y=90.0))
+    level.add(pieces.arena_gate("ArenaGate", (177.5, 3.0, 0.0), (1.5, 6.0, 4.0), enemies=4, drop=6.5))
+    for i, (x, z) in enumerate(((130.0, -10.0), (150.0, 10.0))):
+        level.add(pieces.on_death(pieces.flying_turret(level, "FlyingTurret%d" % i, (x, 3.0, z), drops=True),
+                                  "ArenaGate"))
+    for i, (x, z) in enumerate(((142.0, 0.0), (166.0, -8.0))):
+        level.add(pieces.on_death(pieces.turret(level, "ArenaTurret%d" % i, (x, 0.75, z), rot_y=-90.0),
+                                  "ArenaGate"))
+    level.add(pieces.shield("TurretShield", (138.0, 1.5, 0.0), rot_y=90.0))
+    level.add(key(level, "Key1", (160.0, 1.0, 10.0)))
+    for i in range(4):
+        level.add(screw(level, "Screw%d" % (4 + i), (110.0 + 14.0 * i, 1.0, -15.0)))
+
+    # 5: the last key, the final door, the exit.
+    level.add(checkpoint("CheckpointEnd", (184.0, 0.0, 0.0), rot_y=90.0))
+    level.add(key(level, "Key2", (194.0, 1.0, -6.0)))
+    level.add(pieces.kamikaze(level, "Kamikaze0", (196.0, 0.6, 4.0), patrol=((3, 0), (3, -4), (0, -4))))
+    level.add(pieces.final_door("FinalDoor", (212.0, 3.0, 0.0), (1.5, 6.0, 22.0), color=CHALK))
+    level.add(pieces.exit_door(level, "Exit", (226.0, 0.0, 0.0), "Overworld", caption="Exit"))
+
+    pieces.intro(level,
+                 camera_points=[((226.0, 14.0, 24.0), 0.0), ((140.0, 24.0, 34.0), 3.5), ((60.0, 12.0, 20.0), 6.5),
+                                ((2.0, 6.0, 0.0), 9.0)],
+                 target_points=[((226.0, 2.0, 0.0), 0.0), ((140.0, 1.0, 0.0), 3.5), ((48.0, 2.0, 0.0), 6.5),
+                                ((10.0, 1.0, 0.0), 9.0)])
+    return level

@@ -1,0 +1,306 @@
+"""BossArena: the final boss's arena, reached through the last door of the
+Overworld. The vehicle enters over the bridge "LevelStart" and wakes the
+boss at the activator; the bridge falls behind it. The fight plays over a
+floor of 25 rising tiles; the boss circles high above it, drops missiles
+and calls in flying enemies; hit on its three dart boards it sinks into the
+pit north of the arena, where a mine on its weak point costs it a life.
+After its third life the final portal (to the ending, "train") is shown.
+
+The boss's own fixed places set the layout: it circles (0, 94.405, -45)
+at radius 145, starting and coming back at (0, 94.405, 100); its weak
+point window is at (-65, -15, 83) in the pit; the vehicle is put at the
+arena centre (0, 0, -45) for the cinematics and at (0, 0, -6) for the
+death. Missiles fall on the tile area, x -42..48 and z -93..3."""
+
+import math
+
+import components as c
+import rigs
+from rovlevel import Level, Obj, vec, vec4, quat_euler
+
+DESCRIPTION = "The final boss"
+
+GROUP_PLAYER_BULLET = 2
+GROUP_ENEMY = 5
+GROUP_ENEMY_BULLET = 6
+GROUP_WALLS = 8
+GROUP_TRIGGERS = 10
+
+# The tile area (the missiles' area) and its 5 by 5 tiles.
+AREA_MIN = (-42.0, -93.0)
+AREA_MAX = (48.0, 3.0)
+TILES = 5
+TILE_X = (AREA_MAX[0] - AREA_MIN[0]) / TILES
+TILE_Z = (AREA_MAX[1] - AREA_MIN[1]) / TILES
+TILE_DEPTH = 2.0
+CENTRE = ((AREA_MIN[0] + AREA_MAX[0]) / 2, (AREA_MIN[1] + AREA_MAX[1]) / 2)
+
+# The solid ground: the tile area and the strip up to the pit's edge.
+GROUND_MIN = (-60.0, -100.0)
+GROUND_MAX = (66.0, 58.0)
+# The entry: a pad south of the arena, the bridge over the gap.
+ENTRY_Z = (-150.0, -122.0)
+BRIDGE_Z = (-122.0, -100.0)
+
+BOSS_SCALE = 8.0
+BOSS_CIRCLE_CENTRE = (0.0, 94.405, -45.0)
+BOSS_RADIUS = 145.0
+# It flies in low from far behind the arena, so the vehicle sees it come.
+BOSS_ENTRANCE = (0.0, 70.0, 650.0)
+# The dart boards hang from an arm below the boss and toward the circle's
+# centre (the boss's +X while it circles), within the cannon's reach.
+BOARD_ARM = (8.5, -7.5)
+BOSS_ABOVE = (0.0, 94.405, 100.0)
+BOSS_IN_PIT = (-65.0, -15.0, 83.0)
+# The final portal, on the ground between the arena and the pit.
+PORTAL = (0.0, 4.0, 30.0)
+
+FACES = ("BossSmile", "BossWink", "BossAngry", "BossDamaged", "BossDeath", "BossLaughing")
+
+
+def box(name, pos, scale, colour, group=None, tags=None, shader="Phong"):
+    """A cube with a colour and, with a group, a box collider of its size."""
+    o = Obj(name, pos=pos, scale=scale, tags=tags)
+    if shader == "PlaneColor":
+        o.add('PlaneColor', c.plane_color(*colour))
+    else:
+        o.add('Material', c.material(colour))
+    o.add('ModelRenderer', c.model('Cube', shader=shader))
+    if group is not None:
+        o.add('Collider', c.collider(group))
+    return o
+
+
+def slab(name, x_range, z_range, top, colour, tags=("Floor",)):
+    """A floor slab over the given ranges whose top is at height top."""
+    x0, x1 = x_range
+    z0, z1 = z_range
+    return box(name, ((x0 + x1) / 2, top - 0.5, (z0 + z1) / 2), (x1 - x0, 1.0, z1 - z0), colour,
+               group=c.GROUP_FLOOR, tags=list(tags))
+
+
+def ground(level):
+    level.add(slab('Ground', (GROUND_MIN[0], GROUND_MAX[0]), (GROUND_MIN[1], GROUND_MAX[1]), 0.0,
+                   (0.32, 0.3, 0.36)))
+    level.add(slab('EntryPad', (CENTRE[0] - 14, CENTRE[0] + 14), ENTRY_Z, 0.0, (0.4, 0.38, 0.42)))
+    # Walls on three sides; the north side is the pit's edge.
+    west, east = GROUND_MIN[0], GROUND_MAX[0]
+    south, north = GROUND_MIN[1], GROUND_MAX[1]
+    wall = (0.22, 0.2, 0.26)
+    length_z = north - south
+    level.add(box('WallWest', (west - 1, 6.0, (south + north) / 2), (2.0, 12.0, length_z), wall, GROUP_WALLS))
+    level.add(box('WallEast', (east + 1, 6.0, (south + north) / 2), (2.0, 12.0, length_z), wall, GROUP_WALLS))
+    gap_west = CENTRE[0] - 14
+    gap_east = CENTRE[0] + 14
+    level.add(box('WallSouthWest', ((west + gap_west) / 2, 6.0, south - 1), (gap_west - west, 12.0, 2.0), wall,
+                  GROUP_WALLS))
+    level.add(box('WallSouthEast', ((gap_east + east) / 2, 6.0, south - 1), (east - gap_east, 12.0, 2.0), wall,
+                  GROUP_WALLS))
+
+
+def level_start(level):
+    """The bridge into the arena; it falls once the fight starts."""
+    z0, z1 = BRIDGE_Z
+    bridge = box('LevelStart', (CENTRE[0], -0.5, (z0 + z1) / 2), (28.0, 1.0, z1 - z0), (0.55, 0.45, 0.3),
+                 group=c.GROUP_FLOOR, tags=['Floor'])
+    bridge.add('RigidBody', c.rigid_body(state=0))
+    level.add(bridge)
+    trigger = Obj('FinalBossActivator', pos=(CENTRE[0], 2.0, -94.0))
+    trigger.add('Collider', c.collider(GROUP_TRIGGERS, ghost=True, scale=(28.0, 4.0, 4.0)))
+    trigger.add('FinalBossActivator', None)
+    level.add(trigger)
+
+
+def rising_floor(level):
+    controller = Obj('RisingFloorController', pos=(CENTRE[0], -TILE_DEPTH / 2 - 0.05, CENTRE[1]))
+    controller.add('RisingFloorController', {'mId': 0})
+    for i in range(TILES * TILES):
+        column, row = i % TILES, i // TILES
+        x = AREA_MIN[0] + TILE_X * (column + 0.5) - CENTRE[0]
+        z = AREA_MIN[1] + TILE_Z * (row + 0.5) - CENTRE[1]
+        tile = Obj('Tile%d' % i, pos=(x, 0.0, z), scale=(TILE_X - 0.4, TILE_DEPTH, TILE_Z - 0.4), tags=['Floor'])
+        tile.add('ModelRenderer', c.model('Cube'))
+        controller.child(tile)
+    level.add(controller)
+
+
+def particles_child(name, pos=(0, 0, 0), **members):
+    return Obj(name, pos=pos).add('ParticleSystem', c.particles(**members))
+
+
+def dart_board(board_id, z):
+    # Closed it lies flat; open it faces the arena centre.
+    board = Obj('DartBoard%d' % board_id, pos=(BOARD_ARM[0], BOARD_ARM[1], z), scale=(1.3, 1.3, 1.3),
+                rot=(-90.0, 0.0, 0.0))
+    board.add('Collider', c.collider(GROUP_ENEMY, scale=(BOSS_SCALE, BOSS_SCALE, BOSS_SCALE)))
+    section = c.model('DartBoard1')
+    section['mMaterialFromLoad'] = True
+    board.add('ModelRenderer', section)
+    x, y, zq, w = quat_euler(0.0, 90.0, 0.0)
+    board.add('RotatingTarget', {
+        'mActivatedDir': vec4(x, y, zq, w),
+        'mDeActivatedRot': vec4(*quat_euler(-90.0, 0.0, 0.0)),
+        'mId': board_id,
+    })
+    return board
+
+
+def weak_point():
+    weak = Obj('WeakPoint', pos=(-0.331, -1.038, 6.6), scale=(0.6, 0.6, 0.6))
+    weak.add('Collider', c.collider(GROUP_ENEMY, shape=c.SPHERE, scale=(BOSS_SCALE, BOSS_SCALE, BOSS_SCALE)))
+    weak.add('PlaneColor', c.plane_color(1.0, 0.85, 0.1))
+    weak.add('ModelRenderer', c.model('Sphere', shader='PlaneColor', visible=False))
+    weak.add('WeakPoint', None)
+    hint = weak.child(Obj('ThrowMine', pos=(0.0, 2.2, 0.0), scale=(0.8, 0.8, 0.8)))
+    hint.add('PlaneColor', c.plane_color(0.1, 1.0, 0.3))
+    hint.add('ModelRenderer', c.model('Sphere', shader='PlaneColor', visible=False))
+    arrow = weak.child(Obj('Arrow', pos=(0.0, 1.3, 0.0), scale=(0.25, 1.0, 0.25)))
+    arrow.add('PlaneColor', c.plane_color(0.1, 1.0, 0.3))
+    arrow.add('ModelRenderer', c.model('Cube', shader='PlaneColor', visible=False))
+    weak.child(particles_child('particles', mActive=True, mLoop=False, mNumberParticlesTotal=40,
+                               mAreaRadius=0.8, mDiffuseMin=vec(1.0, 0.9, 0.2), mDiffuseMax=vec(1.0, 0.6, 0.1)))
+    return weak
+
+
+def screen(name, x):
+    face = Obj(name, pos=(x, 0.35, 2.52), scale=(0.85, 0.6, 1.0))
+    face.add('ModelRenderer', c.model('Quad', shader='Texture'))
+    face.add('TextureComponent', {'mTexName': 'BossWink'})
+    face.add('Screen', None)
+    return face
+
+
+def boss(level):
+    """The boss: a hull with its face screens, lives, dart boards and weak point."""
+    o = Obj('FinalBoss', pos=BOSS_ENTRANCE, scale=(BOSS_SCALE, BOSS_SCALE, BOSS_SCALE))
+    o.add('FinalBoss', {
+        'mAppearOnScreen->mStartingPos': vec(BOSS_ENTRANCE),
+        'mAppearOnScreen->mStartingQuat': vec4(0.0, 0.0, 0.0, 1.0),
+        'mAppearOnScreen->mEndingPos': vec(BOSS_ABOVE),
+        'mDamaged': {'mPositionStart': [vec(BOSS_ABOVE)], 'mPositionEnd': [vec(BOSS_IN_PIT)]},
+        'mDeath': {'mEndingQuat': vec4(*quat_euler(35.0, 90.0, 25.0))},
+        'mRadiusOfExplosions': 22.0,
+        'mRotatingAroundIdle->mCenterToRotate': vec(BOSS_CIRCLE_CENTRE),
+        'mRotatingAroundIdle->mRadius': BOSS_RADIUS,
+    })
+    hull = o.child(Obj('Hull', scale=(4.0, 2.0, 5.0)))
+    hull.add('Material', c.material((0.45, 0.47, 0.55), shininess=48.0)).add('ModelRenderer', c.model('Cube'))
+    nose = o.child(Obj('Nose', pos=(0.0, -0.2, 2.6), scale=(3.4, 1.6, 0.5)))
+    nose.add('Material', c.material((0.12, 0.13, 0.16))).add('ModelRenderer', c.model('Cube'))
+    for side, x in (("Left", -1.5), ("Right", 1.5)):
+        engine = o.child(Obj('Engine' + side, pos=(x * 1.6, -0.6, -2.4), scale=(0.9, 0.9, 1.6)))
+        engine.add('Material', c.material((0.25, 0.25, 0.3))).add('ModelRenderer', c.model('Sphere'))
+    o.child(screen('ScreenLeft', -0.9))
+    o.child(screen('ScreenRight', 0.9))
+    for i in range(1, 4):
+        life = o.child(Obj('Life%d' % i, pos=(-1.0 + 1.0 * (i - 1), 1.25, 1.5), scale=(0.4, 0.4, 0.4)))
+        life.add('PlaneColor', c.plane_color(1.0, 0.15, 0.15)).add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
+    ax, ay = BOARD_ARM
+    arm = o.child(Obj('BoardArm', pos=(ax / 2, (ay - 1.0) / 2, 0.0), scale=(math.hypot(ax, ay + 1.0), 0.25, 0.25),
+                      rot=(0.0, 0.0, math.degrees(math.atan2(ay + 1.0, ax)))))
+    arm.add('Material', c.material((0.3, 0.3, 0.34))).add('ModelRenderer', c.model('Cube'))
+    bar = o.child(Obj('BoardBar', pos=(ax - 0.2, ay, 0.0), scale=(0.2, 0.2, 5.0)))
+    bar.add('Material', c.material((0.3, 0.3, 0.34))).add('ModelRenderer', c.model('Cube'))
+    for board_id, z in enumerate((-1.6, 0.0, 1.6)):
+        o.child(dart_board(board_id, z))
+    o.child(weak_point())
+    o.child(particles_child('DamageParticles', pos=(0.0, 1.0, 0.0), mActive=True, mLoop=False,
+                            mNumberParticlesTotal=80, mAreaRadius=2.0, mMinVelocity=0.05, mMaxVelocity=0.2,
+                            mMinScale=vec(1.0, 1.0, 1.0), mMaxScale=vec(2.0, 2.0, 2.0), mMaxLifeTime=2.0,
+                            mDiffuseMin=vec(0.2, 0.2, 0.2), mDiffuseMax=vec(0.35, 0.35, 0.35),
+                            mDiffuseEndMin=vec(0.05, 0.05, 0.05), mDiffuseEndMax=vec(0.1, 0.1, 0.1)))
+    level.add(o)
+
+
+def missile(level, index):
+    """One missile, idle below the world until the boss launches it."""
+    o = Obj('Missile%d' % index, pos=(0.0, -300.0 - 10.0 * index, 0.0), scale=(2.5, 2.5, 2.5))
+    o.add('Collider', c.collider(GROUP_ENEMY_BULLET, shape=c.SPHERE))
+    o.add('PlaneColor', c.plane_color(1.0, 0.35, 0.1))
+    o.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
+    o.add('RigidBody', c.rigid_body(drag=1.0, state=0))
+    o.add('SoundSource', c.sound('MissileFall', source_type=0, far=200.0))
+    o.add('MissileAttack', None)
+    # The marker is laid flat when it is put on the floor (a quarter turn
+    # about X), so it is thin along its own Z.
+    marker = o.child(Obj('Marker', scale=(2.8, 2.8, 0.04)))
+    marker.add('PlaneColor', c.plane_color(1.0, 0.1, 0.1, 0.8)).add('ModelRenderer', c.model('Cube', shader='PlaneColor'))
+    core = marker.child(Obj('MarkerCore', pos=(0.0, 0.0, 0.6), scale=(0.35, 0.35, 1.0)))
+    core.add('PlaneColor', c.plane_color(1.0, 0.9, 0.2)).add('ModelRenderer', c.model('Cube', shader='PlaneColor'))
+    o.child(particles_child('Particles', mActive=True, mLoop=False, mNumberParticlesTotal=60,
+                            mDirection=vec(0.0, 0.0, 1.0), mDiffuseMin=vec(1.0, 0.7, 0.2),
+                            mDiffuseMax=vec(1.0, 0.4, 0.1)))
+    o.child(particles_child('MissileExplodeParticles', mActive=True, mLoop=False, mNumberParticlesTotal=90,
+                            mMinVelocity=0.2, mMaxVelocity=0.6, mVerticalAngle={'x': 0.0, 'y': 90.0},
+                            mMinScale=vec(0.6, 0.6, 0.6), mMaxScale=vec(1.4, 1.4, 1.4),
+                            mDiffuseMin=vec(1.0, 0.6, 0.1), mDiffuseMax=vec(1.0, 0.3, 0.0)))
+    level.add(o)
+
+
+def look_euler(eye, target):
+    """Euler angles (radians) that turn a camera at eye toward target."""
+    dx, dy, dz = (t - e for t, e in zip(target, eye))
+    return (math.atan2(dy, math.hypot(dx, dz)), math.atan2(-dx, -dz), 0.0)
+
+
+def showcase(name, eye, target, seconds):
+    """A camera showcase: the vehicle camera cut to eye, looking at target."""
+    o = Obj(name, pos=eye)
+    o.add('CameraShowcase', {'CameraRotation': vec(look_euler(eye, target)), 'mCameraEffect ': False,
+                             'mCameraPosition': vec(eye), 'mCameraTime ': float(seconds)})
+    return o
+
+
+def showcases(level):
+    """The boss's cinematics, each named after the showcase it plays."""
+    # The boss glides from above the arena into the pit.
+    level.add(showcase('Damaged', (45.0, 35.0, -30.0), (-35.0, 10.0, 80.0), 6.0))
+    # It is back above the arena with a hurt face.
+    level.add(showcase('LifeDecreased', (20.0, 25.0, 10.0), BOSS_ABOVE, 4.0))
+    # It sinks and explodes; it ends before the portal's showcase begins.
+    level.add(showcase('Death', (30.0, 12.0, -15.0), (0.0, 60.0, 100.0), 11.0))
+
+
+def final_portal(level):
+    """The way to the ending: hidden until the boss's death names it, then
+    the vehicle is put before it and, once the showcase ends, it opens."""
+    portal = showcase('FinalPortal', (-14.0, 10.0, PORTAL[2] - 22.0), PORTAL, 4.0)
+    portal.pos = PORTAL
+    portal.scale = (6.0, 8.0, 1.0)
+    portal.add('PlaneColor', c.plane_color(0.35, 0.9, 1.0))
+    portal.add('ModelRenderer', c.model('Sphere', shader='PlaneColor', visible=False))
+    portal.add('Collider', c.collider(GROUP_TRIGGERS, ghost=True, scale=(1.0, 1.0, 4.0)))
+    portal.add('MinigamePortal', {'mFinalPosition': vec(PORTAL[0], 0.0, PORTAL[2] - 14.0)})
+    portal.add('ChangeLevelCollision', {'mNextLevel': 'train', 'mOverworld': False, 'mScrewsNeeded': 0})
+    portal.child(particles_child('Particles', mActive=False, mLoop=True, mNumberParticlesTotal=60,
+                                 mAreaRadius=0.6, mDiffuseMin=vec(0.5, 1.0, 1.0), mDiffuseMax=vec(0.2, 0.6, 1.0)))
+    level.add(portal)
+
+
+def build():
+    level = Level("BossArena", DESCRIPTION, clear_color=(0.12, 0.1, 0.18))
+    durvo = rigs.game_level(level, start=(CENTRE[0], 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2), music="VEZOZE_Level_1")
+    # The fight's music starts at the activator; the death switches to the
+    # second track.
+    level.music("VEZOZE_Level_1", volume=0.5, start=False, fade=(2.0, 2.0))
+    level.use_sound("VEZOZE_Level_2.ogg")
+    # The exit plays the pass animation and swings the camera.
+    durvo.components.setdefault('LevelPassAnimation', None)
+    level.find('DurvoCamera').components.setdefault('LookAtWithTime', None)
+    level.use_sound("MissileFall.wav")
+    level.use_sound("TurretShoot.wav")
+    for face in FACES:
+        level.use_texture("Textures/%s.png" % face)
+    level.use_model("Models/DartBoard1.fbx")
+    level.use_model("Models/BoardActivated.fbx")
+    for archetype in ("TurretBullet", "FlyingEnemy", "Explosion"):
+        level.use_archetype(archetype)
+    ground(level)
+    level_start(level)
+    rising_floor(level)
+    boss(level)
+    for i in range(3):
+        missile(level, i)
+    showcases(level)
+    final_portal(level)
+    return level

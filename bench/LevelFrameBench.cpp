@@ -1,0 +1,136 @@
+// The frame of the shipped levels "Menu" and "Sandbox" at 1280x720, against
+// a floor frame of the same scene in the same run: the shadow map and the
+// first camera's lit models drawn straight into the window, nothing else.
+// The ratio says how much the rest of the frame (outline, skybox, the other
+// cameras, texts, particles, effects and composite) costs on top of the work
+// any picture of the scene needs. Needs a display (Xvfb will do).
+#include "game/GameRegistration.h"
+#include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/core/ResourceManager.h"
+#include "vexlorengine/core/WindowSettings.h"
+#include "vexlorengine/ecs/ComponentRegistry.h"
+#include "vexlorengine/ecs/Factory.h"
+#include "vexlorengine/ecs/Manager.h"
+#include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/PostProcessing.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+bool OpenWindow() {
+    static const bool open = [] {
+        if (std::getenv("DISPLAY") == nullptr) return false;
+        std::filesystem::current_path(std::filesystem::path(ROVLET_SOURCE_DIR));
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_Window* window = SDL_CreateWindow("LevelFrameBench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) return false;
+        WindowSettings* settings = WindowSettings::Instance();
+        settings->mWindow = window;
+        settings->mWidth = kWidth;
+        settings->mHeight = kHeight;
+        GraphicsManager::Instance()->Initialize();
+        GraphicsManager::Instance()->Resize(kWidth, kHeight);
+        RegisterEngineComponents();
+        RegisterGameComponents();
+        return true;
+    }();
+    return open;
+}
+
+// The level as the game shows it: its assets, its objects, its settings, its
+// cameras, and a few update passes so that its screens settle.
+bool LoadShippedLevel(const std::string& name) {
+    static std::string loaded;
+    if (loaded == name) return true;
+    if (!loaded.empty()) ObjectManager::Instance()->DestroyRoot();
+    GlobalSettings::Instance()->mEngineMode = EngineMode::Play;
+    ResourceManager::Instance()->FromJson("assets/Levels/Assets/" + name + "Assets.json");
+    ObjectManager::Instance()->CreateRoot();
+    if (!Factory::LoadObjects("assets/Levels/" + name + ".json")) return false;
+    GraphicsManager* g = GraphicsManager::Instance();
+    g->FromJson(Factory::LevelSettings());
+    g->LevelLoaded();
+    ObjectManager::Instance()->AwakeAll();
+    for (int frame = 0; frame < 5; ++frame) ObjectManager::Instance()->Update();
+    loaded = name;
+    return true;
+}
+
+bool Prepare(benchmark::State& state, const std::string& level) {
+    if (!OpenWindow()) {
+        state.SkipWithError("no display");
+        return false;
+    }
+    if (!LoadShippedLevel(level)) {
+        state.SkipWithError("the level did not load");
+        return false;
+    }
+    return true;
+}
+
+void UpdateViews() {
+    for (Camera* camera : GraphicsManager::Instance()->mCameraList) camera->UpdateView();
+}
+
+void FullFrame(benchmark::State& state, const std::string& level) {
+    if (!Prepare(state, level)) return;
+    GraphicsManager* g = GraphicsManager::Instance();
+    for (auto _ : state) {
+        UpdateViews();
+        g->Render();
+        glFinish();
+    }
+}
+
+void FloorFrame(benchmark::State& state, const std::string& level) {
+    if (!Prepare(state, level)) return;
+    GraphicsManager* g = GraphicsManager::Instance();
+    Camera* first = nullptr;
+    for (Camera* camera : g->mCameraList) {
+        if (camera->mEnabled) {
+            first = camera;
+            break;
+        }
+    }
+    if (first == nullptr) {
+        state.SkipWithError("the level has no enabled camera");
+        return;
+    }
+    for (auto _ : state) {
+        UpdateViews();
+        if (!g->mLights.empty()) g->RenderShadowPass();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        g->DrawRenderables(first->mWorldToCamera, first->mCameraToWindow, first->mDrawList);
+        glFinish();
+    }
+}
+
+void BM_MenuFullFrame(benchmark::State& state) { FullFrame(state, "Menu"); }
+void BM_MenuFloorFrame(benchmark::State& state) { FloorFrame(state, "Menu"); }
+void BM_SandboxFullFrame(benchmark::State& state) { FullFrame(state, "Sandbox"); }
+void BM_SandboxFloorFrame(benchmark::State& state) { FloorFrame(state, "Sandbox"); }
+
+}  // namespace
+
+BENCHMARK(BM_MenuFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MenuFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SandboxFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SandboxFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The sanitizer half of the test suite, called by scripts/run-tests.sh:
+#
+#   run-sanitizers.sh build   configures and builds, side by side, build-asan
+#                             (the unit tests under AddressSanitizer and
+#                             UndefinedBehaviorSanitizer) and build-fuzz (the
+#                             libFuzzer targets of tests/fuzz), both with clang
+#   run-sanitizers.sh test    runs, side by side, the unit tests of build-asan
+#                             and each fuzz target for its short fixed number
+#                             of runs; GL tests need DISPLAY
+#
+# Exits non-zero when a build or a test fails; the log of each half is
+# printed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+step="${1:?usage: run-sanitizers.sh build|test}"
+cpus=$(nproc)
+
+# Sanitized compiles and links are large: at most one job per 1.5 GiB of
+# available memory over both trees, and the processors shared between them.
+available_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+by_memory=$(( available_kib / (3 * 524288) ))
+total=$(( cpus < by_memory ? cpus : by_memory ))
+[ "$total" -ge 2 ] || total=2
+per_tree=$(( total / 2 ))
+
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+
+# Runs "$@" with its output in $log; sets the pid in $! for wait.
+in_background() {
+  local log="$1"; shift
+  ("$@") >"$log" 2>&1 &
+}
+
+# Waits for two background halves, prints both logs, fails if either failed.
+finish() {
+  local first_pid="$1" first_log="$2" second_pid="$3" second_log="$4" status=0
+  wait "$first_pid" || status=1
+  local first_status=$status
+  wait "$second_pid" || status=1
+  echo "===== $first_log"; cat "$first_log"
+  echo "===== $second_log"; cat "$second_log"
+  if [ $first_status -ne 0 ]; then echo "FAILED: $first_log"; fi
+  if [ $status -ne 0 ] && [ $first_status -eq 0 ]; then echo "FAILED: $second_log"; fi
+  return $status
+}
+
+build_asan() {
+  CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DROVLET_BUILD_TESTS=ON -DROVLET_BUILD_BENCH=OFF -DROVLET_SANITIZE=ON
+  cmake --build build-asan -j"$per_tree"
+}
+
+build_fuzz() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DROVLET_BUILD_TESTS=OFF -DROVLET_BUILD_BENCH=OFF -DROVLET_BUILD_FUZZ=ON
+  cmake --build build-fuzz -j"$per_tree"
+}
+
+test_asan() {
+  ctest --test-dir build-asan -L unit --output-on-failure -j"$per_tree" --timeout 300
+}
+
+test_fuzz() {
+  ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$per_tree" --timeout 600
+}
+
+mkdir -p build-logs
+case "$step" in
+  build)
+    in_background build-logs/asan-build.log build_asan; asan=$!
+    in_background build-logs/fuzz-build.log build_fuzz; fuzz=$!
+    finish "$asan" build-logs/asan-build.log "$fuzz" build-logs/fuzz-build.log
+    ;;
+  test)
+    in_background build-logs/asan-tests.log test_asan; asan=$!
+    in_background build-logs/fuzz-runs.log test_fuzz; fuzz=$!
+    finish "$asan" build-logs/asan-tests.log "$fuzz" build-logs/fuzz-runs.log
+    ;;
+  *)
+    echo "usage: run-sanitizers.sh build|test" >&2
+    exit 2
+    ;;
+esac

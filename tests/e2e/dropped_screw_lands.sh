@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A screw an enemy drops in play falls onto the floor and stays there (it
+# once fell through the world: its collision group met nothing). In the
+# test copy the sandbox's kamikaze carries a screw and has no life, so it
+# dies and drops it as soon as play starts; its archetype is made savable
+# there so that a save in Pause shows where the screw came to rest.
+source "$(dirname "$0")/lib.sh"
+
+python3 - "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not prepare the test level"
+import json, sys
+level = json.load(open(sys.argv[1]))
+def walk(o):
+    for c in o.get("mChildList") or []:
+        k = (c.get("mComponentMap") or {}).get("Kamikaze")
+        if k is not None:
+            k["mDropsScrew"] = True
+            k["mMaxLife"] = 0.0
+            return True
+        if walk(c):
+            return True
+    return False
+assert walk(level["GameObjects"]), "no kamikaze"
+json.dump(level, open(sys.argv[2], "w"), indent=1)
+PY
+python3 - "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json" <<'PY' || fail "could not prepare the asset list"
+import json, sys
+assets = json.load(open(sys.argv[1]))
+assets["Archetypes"].append({"MetaFile": "", "PathFile": "assets\\Archetypes\\DroppedCollectible.json"})
+json.dump(assets, open(sys.argv[2], "w"), indent=1)
+PY
+python3 - "$WORK/assets/Archetypes/DroppedCollectible.json" <<'PY' || fail "could not prepare the archetype"
+import json, sys
+path = sys.argv[1]
+archetype = json.load(open(path))
+archetype["mTag"] = [t for t in (archetype.get("mTag") or []) if t != "DontSerialize"] or None
+json.dump(archetype, open(path, "w"), indent=1)
+PY
+
+start_game
+wait_for_window
+wait_for_log "Window created"
+wait_for_log "dieeeeeee"
+sleep 5
+press_chord "$WINDOW" ctrl shift F6
+press_chord "$WINDOW" ctrl s
+sleep 1
+xdotool keydown --window "$WINDOW" Return
+sleep 0.3
+xdotool keyup --window "$WINDOW" Return
+wait_for_log "Saving Objects in level: Menu"
+
+height=$(python3 - "$WORK/assets/Levels/Menu.json" <<'PY'
+import json, sys
+def walk(o):
+    for c in o.get("mChildList") or []:
+        if c.get("mName") == "DroppedCollectible":
+            return c["mTransform"]["mPosition"]["y"]
+        found = walk(c)
+        if found is not None:
+            return found
+print(walk(json.load(open(sys.argv[1]))["GameObjects"]))
+PY
+)
+[ "$height" != "None" ] || fail "no dropped screw in the saved level"
+awk -v y="$height" 'BEGIN { exit !(y > -0.5 && y < 3.0) }' || fail "the dropped screw is at height $height, not on the floor (0)"
+
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+echo "PASS (the screw rests at height $height)"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A save in Pause writes the running game into the level. It asks first
+# (Enter confirms), and the objects the game makes while it runs (the
+# vehicle's mine and bullets, the turrets' bullets) are never written. The
+# sandbox level stands in for the start level "Menu".
+source "$(dirname "$0")/lib.sh"
+
+cp "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json"
+cp "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+
+# Names of the objects of the level file $1 made at run time, one a line.
+runtime_objects() {
+  python3 - "$1" <<'PY'
+import json, sys
+found = []
+def walk(o):
+    for c in o.get("mChildList") or []:
+        if c.get("mName") in ("Mine", "DurvoBullet", "TurretBullet", "DroppedCollectible"):
+            found.append(c["mName"])
+        walk(c)
+walk(json.load(open(sys.argv[1]))["GameObjects"])
+print("\n".join(found))
+PY
+}
+
+[ -z "$(runtime_objects "$WORK/assets/Levels/Menu.json")" ] || fail "the test level holds run-time objects to begin with"
+
+start_game
+wait_for_window
+wait_for_log "Window created"
+sleep 3
+# Two shots, each held over a few frames.
+for shot in 1 2; do
+  xdotool mousedown --window "$WINDOW" 1
+  sleep 0.3
+  xdotool mouseup --window "$WINDOW" 1
+  sleep 0.5
+done
+press_chord "$WINDOW" ctrl shift F6
+press_chord "$WINDOW" ctrl s
+sleep 1
+grep -q "Saving Objects in level: Menu" "$WORK/game.log" && fail "a save in Pause did not ask first"
+xdotool keydown --window "$WINDOW" Return
+sleep 0.3
+xdotool keyup --window "$WINDOW" Return
+wait_for_log "Saving Objects in level: Menu"
+
+left=$(runtime_objects "$WORK/assets/Levels/Menu.json" | grep . | sort | uniq -c | tr "\n" " ")
+[ -z "$left" ] || fail "the save wrote run-time objects into the level: $left"
+
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+echo "PASS"

@@ -1,0 +1,172 @@
+#include "game/actors/EnemyFixture.h"
+#include "game/actors/EventRecorder.h"
+#include "game/actors/Mine.h"
+#include "game/actors/boss/FinalBoss.h"
+#include "game/actors/boss/MissileAttack.h"
+#include "game/actors/boss/RotatingTarget.h"
+#include "game/actors/boss/Screen.h"
+#include "game/actors/boss/WeakPoint.h"
+#include "vexlorengine/audioengine/SoundSource.h"
+#include "vexlorengine/ecs/ObjectPool.h"
+#include "vexlorengine/graphics/TextureComponent.h"
+
+#include <SDL2/SDL_keycode.h>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// The arena as a player gets it: the generated level file, its archetypes
+// and the game's own collision groups file, so the contacts the fight needs
+// are the ones the shipped groups allow.
+class BossArenaLevelTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        CollisionSystem* system = CollisionSystem::Instance();
+        mSavedPath = system->mFilePath;
+        system->mFilePath = AssetsFolder() + "CollisionGroups/ColGroups.json";
+        system->mGroups.resize(1);
+        system->mPairs.clear();
+        system->FromJson();
+        system->mFileWritable = false;
+        for (const char* name : {"FlyingEnemy", "Explosion"}) LoadArchetype(name);
+        Json::Value level;
+        std::ifstream in(AssetsFolder() + "Levels/BossArena.json");
+        ASSERT_TRUE(in.good());
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        ASSERT_TRUE(Json::parseFromStream(builder, in, &level, &errors)) << errors;
+        std::stringstream printed;
+        std::streambuf* old = std::cout.rdbuf(printed.rdbuf());
+        mRoot->ReadChildren(level["GameObjects"]["mChildList"]);
+        mManager->AwakeAll();
+        std::cout.rdbuf(old);
+        mLoadOutput = printed.str();
+        mBossObject = mManager->FindByName("FinalBoss");
+        ASSERT_NE(mBossObject, nullptr);
+        mBoss = mBossObject->GetComponent<FinalBoss>();
+        ASSERT_NE(mBoss, nullptr);
+        mDurvo = mManager->FindByName("Durvo");
+        ASSERT_NE(mDurvo, nullptr);
+    }
+
+    void TearDown() override {
+        EnemyTest::TearDown();
+        CollisionSystem::Instance()->mFilePath = mSavedPath;
+    }
+
+    std::string State() const { return mBoss->CurrentStateName(); }
+
+    // Hides the vehicle far away, so the fight's missiles and enemies leave
+    // the contact under test alone.
+    void ParkVehicle() {
+        mDurvo->mTransform.SetWorldPosition(glm::vec3(500.0f, 500.0f, 500.0f));
+        mDurvo->GetComponent<RigidBody>()->SetState(Solid);
+    }
+
+    std::string mSavedPath;
+    std::string mLoadOutput;
+    GameObject* mBossObject = nullptr;
+    FinalBoss* mBoss = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BossArenaLevelTest, TheLevelHoldsEverythingTheFightLooksUp) {
+    EXPECT_EQ(mLoadOutput.find("builder not found"), std::string::npos) << mLoadOutput;
+    for (const char* name : {"Life1", "Life2", "Life3", "ScreenLeft", "ScreenRight", "WeakPoint", "DamageParticles"}) {
+        EXPECT_NE(mBossObject->FindChildByName(name), nullptr) << name;
+    }
+    GameObject* weak = mBossObject->FindChildByName("WeakPoint");
+    EXPECT_NE(weak->GetComponent<WeakPoint>(), nullptr);
+    EXPECT_EQ(weak->mParent, mBossObject) << "the weak point finds the boss as its parent";
+    for (const char* name : {"ScreenLeft", "ScreenRight"}) {
+        EXPECT_NE(mBossObject->FindChildByName(name)->GetComponent<Screen>(), nullptr) << name;
+        EXPECT_NE(mBossObject->FindChildByName(name)->GetComponent<TextureComponent>(), nullptr) << name;
+    }
+    for (const char* name : {"ThrowMine", "Arrow", "particles"}) EXPECT_NE(weak->FindChildByName(name), nullptr) << name;
+    std::set<int> ids;
+    for (GameObject* child : mBossObject->mChildList) {
+        if (RotatingTarget* board = child->GetComponent<RotatingTarget>()) ids.insert(board->mId);
+    }
+    EXPECT_EQ(ids, (std::set<int>{0, 1, 2})) << "three dart boards, children of the boss";
+    GameObject* floor = mManager->FindByName("RisingFloorController");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->mChildList.size(), 25u);
+    int missiles = 0;
+    for (GameObject* child : mRoot->mChildList) {
+        MissileAttack* missile = child->GetComponent<MissileAttack>();
+        if (!missile) continue;
+        ++missiles;
+        EXPECT_NE(missile->mMarker, nullptr);
+        EXPECT_NE(missile->mParticles, nullptr);
+        EXPECT_NE(child->FindChildByName("MissileExplodeParticles"), nullptr);
+        EXPECT_NE(child->GetComponent<SoundSource>(), nullptr);
+    }
+    EXPECT_GE(missiles, 3);
+    EXPECT_NE(mManager->FindByName("LevelStart"), nullptr);
+    EXPECT_NE(mManager->FindByName("FinalBossActivator"), nullptr);
+    EXPECT_EQ(mBoss->mFlyingEnemyPool->mSlots.size(), 8u);
+    EXPECT_EQ(mBoss->mExplosionPool->mSlots.size(), 30u);
+    EXPECT_EQ(mBoss->mCamera, mManager->FindByName("DurvoCamera"));
+}
+
+TEST_F(BossArenaLevelTest, DrivingOntoTheActivatorWakesTheBossAndDropsTheBridge) {
+    GameObject* bridge = mManager->FindByName("LevelStart");
+    const float bridgeY = bridge->mTransform.mWorldPosition.y;
+    HoldKey(SDLK_w);
+    FramesWhile(60 * 10, [this] { return !mBoss->mEnabled; });
+    ReleaseKey(SDLK_w);
+    ASSERT_TRUE(mBoss->mEnabled) << "the vehicle reached the activator";
+    Frames(60);
+    EXPECT_EQ(State(), "AppearOnScreen");
+    EXPECT_LT(bridge->mTransform.mWorldPosition.y, bridgeY - 1.0f) << "the bridge falls";
+    EXPECT_GT(mDurvo->mTransform.mWorldPosition.y, -1.0f) << "the vehicle is on the arena ground";
+}
+
+TEST_F(BossArenaLevelTest, APlayerBulletHitsAnOpenBoardAndAMineHitsTheShownWeakPoint) {
+    ParkVehicle();
+    mBoss->mEnabled = true;
+    Frame();
+    mBoss->mStateMachine.RequestState("RotatingAroundIdle");
+    Frame();
+    EventDispatcher::Instance()->Trigger(TargetControlEvent(2));
+    GameObject* board = nullptr;
+    for (GameObject* child : mBossObject->mChildList) {
+        RotatingTarget* target = child->GetComponent<RotatingTarget>();
+        if (target && target->mId == 2) board = child;
+    }
+    ASSERT_NE(board, nullptr);
+    GameObject* bullet = mManager->FindArchetype("DurvoBullet")->Instantiate(board->mTransform.mWorldPosition);
+    bullet->mTransform.SetWorldPosition(board->mTransform.mWorldPosition);
+    FramesWhile(10, [this] { return mBoss->mTargets.size() == 3; });
+    EXPECT_EQ(mBoss->mTargets, (std::vector<int>{0, 1})) << "the shipped groups let a bullet hit a board";
+
+    mBoss->mStateMachine.RequestState("WeakPointAppears");
+    Frames(60 * 4);
+    ASSERT_EQ(State(), "WeakPointAppears");
+    GameObject* weak = mBossObject->FindChildByName("WeakPoint");
+    GameObject* mine = mManager->FindArchetype("Mine")->Instantiate(weak->mTransform.mWorldPosition);
+    mine->mTransform.SetWorldPosition(weak->mTransform.mWorldPosition);
+    // Thrown, as the cannon leaves it.
+    mine->GetComponent<Mine>()->Activate();
+    FramesWhile(10, [this] { return mBoss->mLives == 3; });
+    EXPECT_EQ(mBoss->mLives, 2) << "the shipped groups let a mine touch the weak point";
+    Frame();
+    EXPECT_EQ(State(), "LifeDecreased");
+}
+
+TEST_F(BossArenaLevelTest, AMissileFallsOntoTheGroundAndMarksItThenStops) {
+    ParkVehicle();
+    EventDispatcher::Instance()->Trigger(
+        MissileAttackEvent(glm::vec2(-42.0f, -93.0f), glm::vec2(48.0f, 3.0f), glm::vec3(0.0f, 94.405f, 100.0f)));
+    MissileAttack* missile = mManager->FindByName("Missile0")->GetComponent<MissileAttack>();
+    Frames(60 * 4 + 5);
+    ASSERT_TRUE(missile->mFalling);
+    FramesWhile(60 * 20, [missile] { return missile->mEnabled; });
+    EXPECT_FALSE(missile->mEnabled) << "it ended at the ground";
+    EXPECT_NEAR(missile->mFloorPoint.y, 0.0f, 0.1f) << "its marker was on the arena floor";
+}
