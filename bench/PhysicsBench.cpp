@@ -42,6 +42,21 @@ void CollisionPass(benchmark::State& state) {
     manager->DestroyRoot();
 }
 
+// Start-up with a groups file naming as many groups as the system holds.
+void AddGroups(benchmark::State& state) {
+    CollisionSystem* system = CollisionSystem::Instance();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        system->mGroups.resize(1);
+        system->mPairs.assign(1, ColPair{0, 0, true});
+        for (int i = 1; i <= count; ++i) system->AddGroup("Group" + std::to_string(i));
+        benchmark::DoNotOptimize(system->mPairs.data());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    system->mGroups.resize(1);
+    system->mPairs.assign(1, ColPair{0, 0, true});
+}
+
 }  // namespace
 
 BENCHMARK(CollisionPass)->Arg(50)->Arg(200)->Arg(400);
@@ -82,3 +97,5 @@ void DropSecond(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(DropSecond)->Arg(20)->Arg(60)->Arg(144)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(AddGroups)->Arg(16)->Arg(static_cast<int>(CollisionSystem::kMaxGroups) - 1);

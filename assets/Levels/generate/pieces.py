@@ -108,14 +108,16 @@ def final_door(name, pos, scale, color=(0.55, 0.45, 0.2)):
     return o
 
 
-def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3, 0.3, 0.35), caption=None):
+def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3, 0.3, 0.35), caption=None,
+              rot_y=0.0):
     """An exit: driving into it plays the pass animation and loads
     `next_level`. An overworld door needs `keys` keys and shows the missing
     count above itself (the "MissingKeys" archetype); while locked it shows
-    its Material, open it shows the door model's own glow."""
+    its Material, open it shows the door model's own glow. The door faces
+    +z; `rot_y` 90 turns it across a way that runs along x."""
     if overworld:
         level.use_archetype("MissingKeys")
-    o = Obj(name, pos=pos)
+    o = Obj(name, pos=pos, rot=(0, rot_y, 0))
     door = o.child(shape(name + "Door", model="Cube", color=color, pos=(0, 2.5, 0), scale=(4.0, 5.0, 1.0)))
     door.components["ModelRenderer"]["mMaterialFromLoad"] = True
     door.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, scale=(1.2, 1.0, 3.0)))
