@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shared steps of the end-to-end tests: each test runs the real program under
-# the suite's X server, in a temporary copy of assets/, so the checkout is
+# an X server of its own, in a temporary copy of assets/, so the checkout is
 # never written to.
 set -u
 
@@ -19,12 +19,32 @@ cp -r "$SOURCE_ASSETS" "$WORK/assets"
 export XDG_RUNTIME_DIR="$WORK"
 export ALSOFT_DRIVERS=null
 GAME_PID=""
+XVFB_PID=""
 
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# Each test types into an X server of its own (the server picks a free
+# display itself), so tests that press keys can run side by side.
+start_own_display() {
+  Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local tries=0
+  while ! grep -q '[0-9]' "$WORK/display" 2>/dev/null; do
+    [ $tries -ge 100 ] && { echo "FAIL: no X server of its own after 10 s"; exit 1; }
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "FAIL: the test's X server did not start"; exit 1; }
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  export DISPLAY=":$(tr -dc '0-9' <"$WORK/display")"
+}
+start_own_display
+# Several games draw at once: each keeps to a few software-renderer threads.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 
 fail() {
   echo "FAIL: $*"
@@ -50,6 +70,22 @@ wait_for_window() {
     tries=$((tries + 1))
   done
   fail "no window \"Rovlet!\" after 20 s"
+}
+
+# Waits until the window shows a drawn scene (at least 50 colours; the
+# window is one flat colour before the first slow frames).
+wait_for_picture() {
+  local shot="$WORK/first-picture.png" tries=0 colours=0
+  while [ $tries -lt 200 ]; do
+    if import -window "$WINDOW" "$shot" 2>/dev/null; then
+      colours=$(convert "$shot" -format "%k" info: 2>/dev/null || echo 0)
+      [ "$colours" -ge 50 ] && return 0
+    fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the scene was drawn"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  fail "the scene was not drawn within 20 s (the window shows $colours colours)"
 }
 
 # Waits until game.log holds at least $2 lines matching $1 (default 1).

@@ -31,8 +31,9 @@ VEHICLE_IDS = 9000
 def vehicle(level, x=0.0, y=0.0, z=0.0):
     """The Durvo with its turret, cannon, sounds, trail and camera, placed at (x, y, z).
 
-    Adds "Durvo" (tag "Player"), "DurvoCamera", the crosshair "Cross" and
-    "DurvoParticle" to the level and returns the "Durvo" object."""
+    Adds "Durvo" (tag "Player"), "DurvoCamera" (with the level's SoundListener),
+    the crosshair "Cross" and "DurvoParticle" to the level and returns the
+    "Durvo" object."""
     for archetype in ("DurvoBullet", "Mine"):
         level.use_archetype(archetype)
     level.use_bank("Durvo.bank")
@@ -57,6 +58,8 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
          'mStopDrag': 0.85})
     durvo.add('DurvoHealthComponent', {'mDeathAnimation': True, 'mHealthRestart': 100.0})
     durvo.add('MineDetection', None)
+    # Idle until an exit door starts the pass animation.
+    durvo.add('LevelPassAnimation', None)
     durvo.add('RigidBody', {'mDrag': 0.96, 'mGravity': 49.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 1})
     durvo_0 = Obj('DurvoBody', pos=(0.0, 0.45, 0.0), scale=(1.6, 0.8, 2.0), id=VEHICLE_IDS + 1)
     durvo_0.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.24, 'z': 0.06},
@@ -311,6 +314,10 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
          'mSize': 10.0,
          'mViewport': {'mPos': {'x': 0, 'y': 0}, 'mSize': {'x': 1, 'y': 1}}})
     camera.add('DurvoCameraTP', {'mHeighChangeRatio': 4.0, 'mHeightOffset': 4.0, 'mPosOffset': 10.0})
+    # The player's ear rides with the view, so the 3D sounds are heard from where they are seen.
+    camera.add('SoundListener', None)
+    # Swings the camera toward an exit door; idle otherwise.
+    camera.add('LookAtWithTime', None)
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
     cross.add('ModelRenderer', {'mBlendActive': False,
          'mCameras': None,

@@ -35,11 +35,12 @@ class Texture;
 class GraphicsManager {
 public:
     static constexpr int kShadowMapSize = 3000;
+    static constexpr unsigned kSplashSizeWaitMs = 1000;
 
     static GraphicsManager* Instance();
 
     void Initialize();
-    // Draws the logo into the window and swaps.
+    // Draws the logo into the window, once it has its configured size, and swaps.
     void ShowSplash();
     void DrawSplash();
     void Render();
@@ -141,6 +142,8 @@ public:
     Camera* mEditorCamera = nullptr;
 
 private:
+    void WaitForTheWindowSize();
+    glm::ivec4 SplashViewport() const;
     void InstallHooks();
     void CreateShadowMap();
     void RegisterShaders();

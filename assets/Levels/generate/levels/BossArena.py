@@ -30,8 +30,12 @@ GROUP_TRIGGERS = 10
 AREA_MIN = (-42.0, -93.0)
 AREA_MAX = (48.0, 3.0)
 TILES = 5
-TILE_X = (AREA_MAX[0] - AREA_MIN[0]) / TILES
+# Tile columns (x ranges). A gutter at x = 0 runs through the arena: the
+# cinematics put the vehicle at x = 0, and every tile is raised in some
+# pattern, so no tile may come down onto it there.
+TILE_COLUMNS = ((-42.0, -22.4), (-22.0, -2.0), (2.0, 16.6), (17.0, 32.4), (32.8, 48.0))
 TILE_Z = (AREA_MAX[1] - AREA_MIN[1]) / TILES
+TILE_GAP = 0.4
 TILE_DEPTH = 2.0
 CENTRE = ((AREA_MIN[0] + AREA_MAX[0]) / 2, (AREA_MIN[1] + AREA_MAX[1]) / 2)
 
@@ -71,17 +75,18 @@ def box(name, pos, scale, colour, group=None, tags=None, shader="Phong"):
     return o
 
 
-def slab(name, x_range, z_range, top, colour, tags=("Floor",)):
+def slab(name, x_range, z_range, top, colour, tags=("Floor",), depth=1.0):
     """A floor slab over the given ranges whose top is at height top."""
     x0, x1 = x_range
     z0, z1 = z_range
-    return box(name, ((x0 + x1) / 2, top - 0.5, (z0 + z1) / 2), (x1 - x0, 1.0, z1 - z0), colour,
+    return box(name, ((x0 + x1) / 2, top - depth / 2, (z0 + z1) / 2), (x1 - x0, depth, z1 - z0), colour,
                group=c.GROUP_FLOOR, tags=list(tags))
 
 
 def ground(level):
+    # Thick, so that a tile coming down on the vehicle cannot push it through.
     level.add(slab('Ground', (GROUND_MIN[0], GROUND_MAX[0]), (GROUND_MIN[1], GROUND_MAX[1]), 0.0,
-                   (0.32, 0.3, 0.36)))
+                   (0.32, 0.3, 0.36), depth=10.0))
     level.add(slab('EntryPad', (CENTRE[0] - 14, CENTRE[0] + 14), ENTRY_Z, 0.0, (0.4, 0.38, 0.42)))
     # Walls on three sides; the north side is the pit's edge.
     west, east = GROUND_MIN[0], GROUND_MAX[0]
@@ -115,10 +120,10 @@ def rising_floor(level):
     controller = Obj('RisingFloorController', pos=(CENTRE[0], -TILE_DEPTH / 2 - 0.05, CENTRE[1]))
     controller.add('RisingFloorController', {'mId': 0})
     for i in range(TILES * TILES):
-        column, row = i % TILES, i // TILES
-        x = AREA_MIN[0] + TILE_X * (column + 0.5) - CENTRE[0]
+        (x0, x1), row = TILE_COLUMNS[i % TILES], i // TILES
+        x = (x0 + x1) / 2 - CENTRE[0]
         z = AREA_MIN[1] + TILE_Z * (row + 0.5) - CENTRE[1]
-        tile = Obj('Tile%d' % i, pos=(x, 0.0, z), scale=(TILE_X - 0.4, TILE_DEPTH, TILE_Z - 0.4), tags=['Floor'])
+        tile = Obj('Tile%d' % i, pos=(x, 0.0, z), scale=(x1 - x0, TILE_DEPTH, TILE_Z - TILE_GAP), tags=['Floor'])
         tile.add('ModelRenderer', c.model('Cube'))
         controller.child(tile)
     level.add(controller)
@@ -187,6 +192,9 @@ def boss(level):
     hull.add('Material', c.material((0.45, 0.47, 0.55), shininess=48.0)).add('ModelRenderer', c.model('Cube'))
     nose = o.child(Obj('Nose', pos=(0.0, -0.2, 2.6), scale=(3.4, 1.6, 0.5)))
     nose.add('Material', c.material((0.12, 0.13, 0.16))).add('ModelRenderer', c.model('Cube'))
+    # The weak point hides at the end of the snout.
+    snout = o.child(Obj('Snout', pos=(0.0, -0.9, 4.6), scale=(1.4, 1.2, 4.2)))
+    snout.add('Material', c.material((0.3, 0.3, 0.36))).add('ModelRenderer', c.model('Cube'))
     for side, x in (("Left", -1.5), ("Right", 1.5)):
         engine = o.child(Obj('Engine' + side, pos=(x * 1.6, -0.6, -2.4), scale=(0.9, 0.9, 1.6)))
         engine.add('Material', c.material((0.25, 0.25, 0.3))).add('ModelRenderer', c.model('Sphere'))

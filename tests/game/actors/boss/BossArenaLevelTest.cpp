@@ -1,13 +1,16 @@
 #include "game/actors/EnemyFixture.h"
 #include "game/actors/EventRecorder.h"
 #include "game/actors/Mine.h"
+#include "game/actors/boss/DamagedCinematic.h"
 #include "game/actors/boss/FinalBoss.h"
+#include "game/actors/boss/FloorPatterns.h"
 #include "game/actors/boss/MissileAttack.h"
 #include "game/actors/boss/RotatingTarget.h"
 #include "game/actors/boss/Screen.h"
 #include "game/actors/boss/WeakPoint.h"
 #include "vexlorengine/audioengine/SoundSource.h"
 #include "vexlorengine/ecs/ObjectPool.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/graphics/TextureComponent.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -169,4 +172,73 @@ TEST_F(BossArenaLevelTest, AMissileFallsOntoTheGroundAndMarksItThenStops) {
     FramesWhile(60 * 20, [missile] { return missile->mEnabled; });
     EXPECT_FALSE(missile->mEnabled) << "it ended at the ground";
     EXPECT_NEAR(missile->mFloorPoint.y, 0.0f, 0.1f) << "its marker was on the arena floor";
+}
+
+TEST_F(BossArenaLevelTest, TheVehicleSurvivesTheDamagedCinematicsFloorAndPlacement) {
+    mBoss->mEnabled = true;
+    Frame();
+    for (int lives = 3; lives >= 1; --lives) {
+        // Every tile is raised by some idle pattern; the cinematic starts
+        // with the floor as the circling left it.
+        EventDispatcher::Instance()->Trigger(UpdateFloorEvent(FloorPatterns::Idle(4 - lives), 0.0f));
+        Frame();
+        mBoss->mLives = lives;
+        mBoss->mDamaged->mFloorPattern = lives;
+        mBoss->mStateMachine.RequestState("DamagedCinematic");
+        for (int i = 0; i < 60 * 8; ++i) {
+            Frame();
+            ASSERT_GT(mDurvo->mTransform.mWorldPosition.y, -1.0f) << "pattern " << lives << " frame " << i;
+        }
+        EXPECT_EQ(State(), "WeakPointAppears");
+        EXPECT_LT(glm::distance(mDurvo->mTransform.mWorldPosition, glm::vec3(0.0f, 0.0f, -45.0f)), 2.0f)
+            << "pattern " << lives;
+        mBoss->mStateMachine.RequestState("BackToIdle");
+        Frames(60 * 7);
+    }
+}
+
+TEST_F(BossArenaLevelTest, AfterTheLastLifeThePortalIsShownBeforeTheVehicleAndLeadsToTheEnding) {
+    EventRecorder<StartEndingAnimation> exit;
+    mBoss->mEnabled = true;
+    Frame();
+    mBoss->mLives = 1;
+    mBoss->LoseLife();
+    GameObject* portal = mManager->FindByName("FinalPortal");
+    ASSERT_NE(portal, nullptr);
+    ModelRenderer* model = portal->GetComponent<ModelRenderer>();
+    Collider* collider = portal->GetComponent<Collider>();
+    Frames(60 * 12);
+    ASSERT_EQ(State(), "Death");
+    EXPECT_FALSE(model->mVisible) << "hidden until the boss's death names it";
+    Frames(60 * 2);
+    EXPECT_TRUE(model->mVisible);
+    const glm::vec3 before = mDurvo->mTransform.mWorldPosition;
+    EXPECT_LT(before.z, portal->mTransform.mWorldPosition.z) << "the vehicle is put before the portal";
+    Frames(60 * 5);
+    EXPECT_TRUE(collider->mEnabled) << "open once the showcase ends";
+    HoldKey(SDLK_w);
+    FramesWhile(60 * 5, [&exit] { return exit.mCount == 0; });
+    ReleaseKey(SDLK_w);
+    ASSERT_EQ(exit.mCount, 1) << "driving into the portal leaves the arena";
+    EXPECT_EQ(exit.mLast.mNextLevel, "train");
+}
+
+TEST_F(BossArenaLevelTest, AMineThrownFromThePitsEdgeReachesTheWeakPoint) {
+    mBoss->mEnabled = true;
+    Frame();
+    mBoss->mDamaged->mFloorPattern = 3;
+    mBoss->mStateMachine.RequestState("DamagedCinematic");
+    FramesWhile(60 * 12, [this] { return State() != "WeakPointAppears"; });
+    Frames(60 * 4);
+    GameObject* weak = mBossObject->FindChildByName("WeakPoint");
+    const glm::vec3 target = weak->mTransform.mWorldPosition;
+    // The vehicle drives up to the edge of the ground facing the weak point.
+    mDurvo->mTransform.SetWorldPosition(glm::vec3(target.x, 0.1f, 50.0f));
+    mDurvo->mTransform.SetWorldRotationEuler(glm::vec3(0.0f));
+    Frames(30);
+    InputManager::Instance()->mMouseRight = Held;
+    Frames(20);
+    InputManager::Instance()->mMouseRight = Up;
+    FramesWhile(60 * 4, [this] { return mBoss->mLives == 3; });
+    EXPECT_EQ(mBoss->mLives, 2) << "weak point at " << target.x << ", " << target.y << ", " << target.z;
 }
