@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROVLET_BUILD_TESTS=ON
 cmake --build build -j"$(nproc)"
+echo "run-tests.sh: main tree built after ${SECONDS} s"
 bash scripts/run-sanitizers.sh build
+echo "run-tests.sh: sanitizer and fuzz trees built after ${SECONDS} s"
 
 # The first free display from :90 on.
 display=90
@@ -32,5 +34,7 @@ export ALSOFT_DRIVERS=null
 
 status=0
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 || status=1
+echo "run-tests.sh: main tests done after ${SECONDS} s"
 bash scripts/run-sanitizers.sh test || status=1
+echo "run-tests.sh: sanitizer tests and fuzz runs done after ${SECONDS} s"
 exit $status

@@ -91,4 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The game asks for a mono output: a sound to one side of the ear keeps its
+// distance but is not panned, so both channels of the recording carry it
+// alike (OpenAL Soft 1.19 mixes for the device's own speakers whatever the
+// context asks for).
+TEST(AudioMonoOutputTest, ASoundToOneSideIsHeardAlikeInBothChannels) {
+    for (const float side : {-4.0f, 4.0f}) {
+        SCOPED_TRACE(side < 0.0f ? "left" : "right");
+        Placement placement{"aside", {side, 0.0f, -1.0f}, {0.0f, 0.0f, 0.0f}, false, true};
+        uint64_t clockAdvance = 0;
+        ASSERT_GT(Record(placement, &clockAdvance).size(), 1000u);
+        const std::vector<float> rms = audiotest::ChannelRms(audiotest::CapturePath());
+        ASSERT_EQ(rms.size(), 2u) << "the wave writer records the device's two channels";
+        EXPECT_GT(rms[0] + rms[1], 0.02f) << "the sound is heard";
+        EXPECT_NEAR(rms[0], rms[1], 0.05f * (rms[0] + rms[1])) << "left " << rms[0] << ", right " << rms[1];
+        AudioImplementation::Instance()->Release();
+    }
+}
+
 }  // namespace

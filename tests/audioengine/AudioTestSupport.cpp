@@ -70,6 +70,23 @@ std::vector<float> ReadMono(const std::string& path) {
     return mono;
 }
 
+std::vector<float> ChannelRms(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return {};
+    std::vector<double> sums(static_cast<std::size_t>(info.channels), 0.0);
+    std::vector<float> frame(static_cast<std::size_t>(info.channels));
+    sf_count_t frames = 0;
+    while (sf_readf_float(file, frame.data(), 1) == 1) {
+        for (std::size_t c = 0; c < frame.size(); ++c) sums[c] += static_cast<double>(frame[c]) * frame[c];
+        ++frames;
+    }
+    sf_close(file);
+    std::vector<float> rms;
+    for (double sum : sums) rms.push_back(frames > 0 ? static_cast<float>(std::sqrt(sum / frames)) : 0.0f);
+    return rms;
+}
+
 float Peak(const std::vector<float>& samples) {
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::fabs(s));

@@ -27,6 +27,8 @@ bool WriteTone(const std::string& path, double seconds, int rate = 22050, double
 // Samples of a sound file mixed down to mono; empty when it cannot be read.
 std::vector<float> ReadMono(const std::string& path);
 float Peak(const std::vector<float>& samples);
+// Root mean square of each channel of a sound file; empty when it cannot be read.
+std::vector<float> ChannelRms(const std::string& path);
 
 class ScratchDir {
 public:

@@ -11,6 +11,8 @@ import json, sys
 level = json.load(open(sys.argv[1]))
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         k = (c.get("mComponentMap") or {}).get("Kamikaze")
         if k is not None:
             k["mDropsScrew"] = True
@@ -38,7 +40,7 @@ PY
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 wait_for_log "dieeeeeee"
 sleep 5
 press_chord "$WINDOW" ctrl shift F6
@@ -53,6 +55,8 @@ height=$(python3 - "$WORK/assets/Levels/Menu.json" <<'PY'
 import json, sys
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         if c.get("mName") == "DroppedCollectible":
             return c["mTransform"]["mPosition"]["y"]
         found = walk(c)

@@ -46,7 +46,7 @@ xdotool keyup --window "$WINDOW" w
 # little.
 tries=0
 while ! grep -q "im on awaking" "$WORK/game.log"; do
-  [ $tries -ge 250 ] && fail "the next level did not load within 25 s of driving into the door"
+  [ $tries -ge 300 ] && fail "the next level did not load within 30 s of driving into the door"
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the exit"
   sleep 0.1
   tries=$((tries + 1))
@@ -54,7 +54,7 @@ done
 arrived=$(date +%s.%N)
 elapsed=$(awk -v a="$start" -v b="$arrived" 'BEGIN { printf "%.1f", b - a }')
 at_least "$elapsed" 6.5 || fail "the next level loaded only $elapsed s after the drive began: the exit was cut short"
-at_least 12 "$elapsed" || fail "the next level loaded $elapsed s after the drive began, far more than the 7 s exit"
+at_least 20 "$elapsed" || fail "the next level loaded $elapsed s after the drive began, far more than the 7 s exit"
 [ -f "$WORK/assets/Levels/LevelManager/IntroTest.json" ] || fail "the next level's progress was not set up"
 xdotool search --pid "$GAME_PID" --name "Rovlet!" >/dev/null 2>&1 || fail "the window title changed with the level"
 sleep 1

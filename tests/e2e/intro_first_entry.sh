@@ -52,9 +52,14 @@ sample_top 3
 [ "$BLACK" -ge 4 ] || fail "no letterbox bar during the intro ($BLACK of $((BLACK + SKY)) samples black)"
 colour=$(pixel 640 360)
 is_black "$colour" && fail "the middle of the picture is black during the intro"
-sleep 5
-colour=$(pixel 640 20)
-is_black "$colour" && fail "the letterbox bar stayed in after the intro ($colour)"
+# The bars leave once the flight is over (5.5 s of game time, longer on a
+# slow machine).
+tries=0
+while colour=$(pixel 640 20) && is_black "$colour"; do
+  [ $tries -ge 80 ] && fail "the letterbox bar stayed in after the intro ($colour)"
+  sleep 0.25
+  tries=$((tries + 1))
+done
 
 press_chord "$WINDOW" ctrl shift F8
 wait_for_log "im on awaking" 2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shared steps of the end-to-end tests: each test runs the real program under
-# the suite's X server, in a temporary copy of assets/, so the checkout is
+# an X server of its own, in a temporary copy of assets/, so the checkout is
 # never written to.
 set -u
 
@@ -19,12 +19,32 @@ cp -r "$SOURCE_ASSETS" "$WORK/assets"
 export XDG_RUNTIME_DIR="$WORK"
 export ALSOFT_DRIVERS=null
 GAME_PID=""
+XVFB_PID=""
 
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# Each test types into an X server of its own (the server picks a free
+# display itself), so tests that press keys can run side by side.
+start_own_display() {
+  Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local tries=0
+  while ! grep -q '[0-9]' "$WORK/display" 2>/dev/null; do
+    [ $tries -ge 100 ] && { echo "FAIL: no X server of its own after 10 s"; exit 1; }
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "FAIL: the test's X server did not start"; exit 1; }
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  export DISPLAY=":$(tr -dc '0-9' <"$WORK/display")"
+}
+start_own_display
+# Several games draw at once: each keeps to a few software-renderer threads.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 
 fail() {
   echo "FAIL: $*"
@@ -50,6 +70,22 @@ wait_for_window() {
     tries=$((tries + 1))
   done
   fail "no window \"Rovlet!\" after 20 s"
+}
+
+# Waits until the window shows a drawn scene (at least 50 colours; the
+# window is one flat colour before the first slow frames).
+wait_for_picture() {
+  local shot="$WORK/first-picture.png" tries=0 colours=0
+  while [ $tries -lt 200 ]; do
+    if import -window "$WINDOW" "$shot" 2>/dev/null; then
+      colours=$(convert "$shot" -format "%k" info: 2>/dev/null || echo 0)
+      [ "$colours" -ge 50 ] && return 0
+    fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the scene was drawn"
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  fail "the scene was not drawn within 20 s (the window shows $colours colours)"
 }
 
 # Waits until game.log holds at least $2 lines matching $1 (default 1).
@@ -127,3 +163,79 @@ record_mix() {
 # True when $1 >= $2 (decimal numbers).
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
+
+# Makes the game start in level $1 under its own name: the test copy's level
+# list loses "Menu" and every level that sorts before $1, so that $1 is the
+# first one (the game says so on a "Warning: the level list has no level"
+# line). $2 "edit" starts in the editor.
+start_in_level() {
+  python3 - "$WORK/assets/Levels/Levels.json" "$1" "${2:-play}" <<'PY' || fail "could not set the start level $1"
+import json, sys
+path, name, mode = sys.argv[1:]
+data = json.load(open(path))
+levels = data["Levels"]
+if name not in levels:
+    sys.exit("no level " + name)
+if name != "Menu":
+    data["Levels"] = {k: v for k, v in levels.items() if k == name or (k > name and k != "Menu")}
+data["mGlobalSettings"]["StartEditor"] = mode == "edit"
+json.dump(data, open(path, "w"), indent="\t")
+PY
+}
+
+# Holds a key for $2 seconds (default 0.3), as a player does.
+hold_key() {
+  xdotool windowfocus "$WINDOW" 2>/dev/null || true
+  xdotool keydown --window "$WINDOW" "$1"
+  sleep "${2:-0.3}"
+  xdotool keyup --window "$WINDOW" "$1"
+  sleep 0.3
+}
+
+# A screenshot of the game window into $WORK/$1.png, kept as an artifact.
+screenshot() {
+  local artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}/levels"
+  mkdir -p "$artifacts"
+  import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"
+  cp "$WORK/$1.png" "$artifacts/$1.png"
+}
+
+# Mean brightness (0..1) of a screenshot.
+brightness() { convert "$WORK/$1.png" -colorspace Gray -format "%[fx:mean]" info:; }
+
+# Moves (and optionally rescales) objects of a level file in the test copy:
+# move_objects FILE NAME=x,y,z[:sx,sy,sz] ...
+move_objects() {
+  python3 - "$@" <<'PY' || fail "could not move objects in $1"
+import json, sys
+path, moves = sys.argv[1], sys.argv[2:]
+data = json.load(open(path))
+def walk(o):
+    for c in o.get("mChildList") or []:
+        yield c
+        yield from walk(c)
+objects = {o["mName"]: o for o in walk(data["GameObjects"])}
+for move in moves:
+    name, where = move.split("=")
+    if name not in objects:
+        sys.exit("no object " + name)
+    parts = where.split(":")
+    t = objects[name]["mTransform"]
+    t["mPosition"] = dict(zip("xyz", map(float, parts[0].split(","))))
+    if len(parts) > 1:
+        t["mScale"] = dict(zip("xyz", map(float, parts[1].split(","))))
+json.dump(data, open(path, "w"), indent="\t")
+PY
+}
+
+# The id of the object named $2 in level file $1.
+object_id() {
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+def walk(o):
+    for c in o.get("mChildList") or []:
+        yield c
+        yield from walk(c)
+print(next(o["mId"] for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == sys.argv[2]))
+PY
+}

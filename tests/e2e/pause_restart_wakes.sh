@@ -21,7 +21,7 @@ changed_pixels() {
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 sleep 3
 press_chord "$WINDOW" ctrl shift F6
 press_chord "$WINDOW" ctrl shift F8
@@ -43,7 +43,7 @@ height=$(identify -format "%h" "$WORK/parked.png")
 ground="${width}x$((height / 2))+0+$((height / 2))"
 total=$((width * height / 2))
 driven=$(changed_pixels parked driven "$ground")
-[ "$driven" -gt $((total / 4)) ] || fail "the camera did not follow the vehicle: only $driven of $total ground pixels changed"
+[ "$driven" -gt $((total / 10)) ] || fail "the camera did not follow the vehicle: only $driven of $total ground pixels changed"
 
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"

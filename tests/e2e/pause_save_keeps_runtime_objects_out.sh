@@ -15,6 +15,8 @@ import json, sys
 found = []
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         if c.get("mName") in ("Mine", "DurvoBullet", "TurretBullet", "DroppedCollectible"):
             found.append(c["mName"])
         walk(c)
@@ -27,7 +29,7 @@ PY
 
 start_game
 wait_for_window
-wait_for_log "Window created"
+wait_for_picture
 sleep 3
 # Two shots, each held over a few frames.
 for shot in 1 2; do

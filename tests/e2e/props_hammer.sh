@@ -10,12 +10,13 @@ start_props_game
 lowest=1000
 highest=-1
 angles=""
-for i in 1 2 3 4 5 6; do
+for i in $(seq 1 10); do
   save_from_pause "swing$i"
   angle=$(saved "swing$i" Hammer angle)
   awk -v a="$angle" -v l="$lowest" 'BEGIN { exit !(a < l) }' && lowest=$angle
   awk -v a="$angle" -v h="$highest" 'BEGIN { exit !(a > h) }' && highest=$angle
   angles="$angles $angle"
+  at_least 10 "$lowest" && at_least "$highest" 60 && break
 done
 at_least 10 "$lowest" || fail "the hammer never stood up: angles$angles"
 at_least "$highest" 60 || fail "the hammer never swung down: angles$angles"

@@ -50,7 +50,8 @@ save_from_pause() {
 }
 
 # Prints a value of the object named $2 in the saved tree $1: "x", "y", "z"
-# of its local position, or "angle" (degrees) of its local rotation.
+# of its local position, "angle" (degrees) of its local rotation, or
+# "visible" (true or false) of its model.
 saved() {
   python3 - "$WORK/$1.json" "$2" "$3" <<'PY' || fail "no object $2 in the saved level $1"
 import json, math, sys
@@ -67,7 +68,9 @@ o = find(json.load(open(path))["GameObjects"]["mChildList"])
 if o is None:
     sys.exit(1)
 t = o["mTransform"]
-if what == "angle":
+if what == "visible":
+    print("true" if o["mComponentMap"]["ModelRenderer"]["mVisible"] else "false")
+elif what == "angle":
     w = min(1.0, abs(t["mQuat"]["w"]))
     print("%.3f" % math.degrees(2.0 * math.acos(w)))
 else:

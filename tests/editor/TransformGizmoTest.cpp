@@ -198,10 +198,14 @@ TEST_F(TransformGizmoTest, TheArrowsOfAnObjectStraightAheadCanBeGrabbed) {
         {{0, 0, 20}, {0, 0, 10}},
         {{5, 3, 20}, {5, 3, -4}},
         {{0, 8, 20}, {0, 8, 0}},
+        // Where "New > Object" puts it: ten units along the camera's view.
+        {{3.7f, -1.3f, 17.9f}, {3.7f, -1.3f, 7.9f}},
+        {{-12.25f, 6.5f, 40.125f}, {-12.25f, 6.5f, 30.125f}},
+        {{0.1f, 0.2f, 0.3f}, {0.1f, 0.2f, -9.7f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "eye " << c.eye.x << "," << c.eye.y << "," << c.eye.z);
-        mCamera->mWorldToCamera = glm::lookAt(c.eye, c.object, glm::vec3(0, 1, 0));
+        mCamera->mWorldToCamera = glm::lookAt(c.eye, glm::vec3(c.eye.x, c.eye.y, c.object.z), glm::vec3(0, 1, 0));
         const glm::mat4 matrix = glm::translate(glm::mat4(1.0f), c.object);
         GrabAt(GizmoOperation::Translate, ImVec2(0, 0), mCamera, matrix);
         const float factor = TransformGizmo::ScreenFactor();

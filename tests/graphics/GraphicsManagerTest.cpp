@@ -319,3 +319,25 @@ TEST(GraphicsManagerStartupTest, StartsAndRendersWithNoAssetsAtAll) {
         },
         testing::ExitedWithCode(0), "");
 }
+
+// A size the driver cannot back with render targets (here past its largest
+// texture): start-up reports it and goes on at the default size.
+TEST(GraphicsManagerStartupTest, RenderTargetsThatCannotBeMadeFallBackToTheDefaultSize) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << GlTestContext::Reason();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!GlTestContext::Available()) std::exit(3);
+            WindowSettings* window = WindowSettings::Instance();
+            window->mWidth = 40000;
+            window->mHeight = 36;
+            GraphicsManager* g = GraphicsManager::Instance();
+            g->Initialize();
+            if (window->mWidth != WindowSettings::kDefaultWidth || window->mHeight != WindowSettings::kDefaultHeight) {
+                std::exit(4);
+            }
+            g->Render();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}

@@ -31,8 +31,9 @@ VEHICLE_IDS = 9000
 def vehicle(level, x=0.0, y=0.0, z=0.0):
     """The Durvo with its turret, cannon, sounds, trail and camera, placed at (x, y, z).
 
-    Adds "Durvo" (tag "Player"), "DurvoCamera", the crosshair "Cross" and
-    "DurvoParticle" to the level and returns the "Durvo" object."""
+    Adds "Durvo" (tag "Player"), "DurvoCamera" (with the level's SoundListener),
+    the crosshair "Cross" and "DurvoParticle" to the level and returns the
+    "Durvo" object."""
     for archetype in ("DurvoBullet", "Mine"):
         level.use_archetype(archetype)
     level.use_bank("Durvo.bank")
@@ -57,6 +58,8 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
          'mStopDrag': 0.85})
     durvo.add('DurvoHealthComponent', {'mDeathAnimation': True, 'mHealthRestart': 100.0})
     durvo.add('MineDetection', None)
+    # Idle until an exit door starts the pass animation.
+    durvo.add('LevelPassAnimation', None)
     durvo.add('RigidBody', {'mDrag': 0.96, 'mGravity': 49.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 1})
     durvo_0 = Obj('DurvoBody', pos=(0.0, 0.45, 0.0), scale=(1.6, 0.8, 2.0), id=VEHICLE_IDS + 1)
     durvo_0.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.24, 'z': 0.06},
@@ -311,6 +314,10 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
          'mSize': 10.0,
          'mViewport': {'mPos': {'x': 0, 'y': 0}, 'mSize': {'x': 1, 'y': 1}}})
     camera.add('DurvoCameraTP', {'mHeighChangeRatio': 4.0, 'mHeightOffset': 4.0, 'mPosOffset': 10.0})
+    # The player's ear rides with the view, so the 3D sounds are heard from where they are seen.
+    camera.add('SoundListener', None)
+    # Swings the camera toward an exit door; idle otherwise.
+    camera.add('LookAtWithTime', None)
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
     cross.add('ModelRenderer', {'mBlendActive': False,
          'mCameras': None,
@@ -506,14 +513,16 @@ def hud(level):
                            scale=(4.0, 0.35, 0.1), id=ids(), plain=True))
     bar.add("DurvoHUD", {"mHealthHUDType": 0, "mTimeAnimationBleeding": 0.4})
     root.child(label("HealthLabel", "Health", (-8.4, 4.05, z), scale=0.004, id=ids()))
-    root.child(shape("ScrewIcon", model="Sphere", color=(0.95, 0.8, 0.2), pos=(-8.1, 3.2, z),
-                     scale=(0.45, 0.45, 0.1), id=ids()))
+    level.use_model("Models/Screw.fbx")
+    level.use_model("Models/Key.fbx")
+    root.child(shape("ScrewIcon", model="Screw", color=(0.95, 0.9, 0.6), pos=(-8.1, 3.2, z),
+                     scale=(0.7, 0.7, 0.7), id=ids()))
     screws = root.child(label("CollectiblesText", "0/0", (-7.6, 3.0, z), scale=0.005, id=ids()))
     screws.add("CollectiblesHUD", None)
     for i in range(3):
-        key = root.child(shape("KeyIcon%d" % i, color=(1.0, 0.85, 0.1), pos=(5.4 + 0.8 * i, 4.2, z),
-                               scale=(0.45, 0.45, 0.1), rot=(0, 0, 45), id=ids()))
-        # Unlit keys show the model's own grey; a lit one takes its Material.
+        key = root.child(shape("KeyIcon%d" % i, model="Key", color=(1.0, 0.85, 0.1), pos=(5.4 + 0.8 * i, 4.2, z),
+                               scale=(0.9, 0.9, 0.9), id=ids()))
+        # Unlit keys show the model's own grey; a lit one takes its gold Material.
         key.components["ModelRenderer"]["mMaterialFromLoad"] = True
         key.add("ObjectivesHUD", {"mPos": i + 1})
     turrets = root.child(label("TurretCountText", "", (5.4, 3.2, z), scale=0.005, id=ids()))
@@ -660,7 +669,7 @@ def menu_screens(level, main_menu=False):
         # The pause menu lets the game show through a dim veil.
         cam.child(shape("PauseVeil", color=(0.0, 0.0, 0.05), pos=(0, 0, z - 1.0), scale=(12, 7, 0.05),
                         id=ids(), plain=True, alpha=0.55))
-        cam.child(label("MenuTitle", "Paused", (-1.1, 1.85, z), scale=0.007, color=(1.0, 0.8, 0.2), id=ids()))
+        cam.child(label("MenuTitle", "Paused", (-1.0, 1.65, z), scale=0.006, color=(1.0, 0.8, 0.2), id=ids()))
         buttons = [("ContinueButton", "PlayButton", "Continue"),
                    ("RestartButton", "RestartButton", "Restart"),
                    ("OptionsButton", "OptionsButton", "Options"),
@@ -668,7 +677,7 @@ def menu_screens(level, main_menu=False):
                    ("CreditsButton", "CreditsButton", "Credits"),
                    ("ReturnGameMainMenu", "ReturnToMainMenuButton", "Main menu"),
                    ("ExitButton", "ExitButton", "Exit")]
-        _column(cam, buttons, 0.0, 1.2, 0.52, ids)
+        _column(cam, buttons, 0.0, 1.0, 0.5, ids)
 
     settings = level.add(screen_camera("CameraSettings", (0.0, UI_Y, -100.0), 301, id=ids()))
     _settings(settings, ids)
@@ -742,20 +751,25 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     the pause menu, the shadow-casting light that follows the vehicle, the
     level music ("VEZOZE_Level_1" or "VEZOZE_Level_2"), the skybox (one of
     "Degraded", "Level1", "Level2", "Level3", "Whiteboard"; None keeps the
-    level's own) and the map limits: each entry of `limits` is
+    level's own, and a level without one gets "Level3") and the map limits: each entry of `limits` is
     (x, y, z, width along x, depth along z) of a kill plane whose top
     is at `limit_y` (y is added to it). The vehicle faces `heading` degrees
     about y from +z (90 faces +x). Returns the "Durvo" object."""
-    if skybox:
-        level.settings["mSkybox"] = skybox
-        level.settings["mUseSkyBox"] = True
+    # Every game level has a sky: the one given, else the level's own, else "Level3".
+    skybox = skybox or level.settings.get("mSkybox") or "Level3"
+    level.settings["mSkybox"] = skybox
+    level.settings["mUseSkyBox"] = True
     level.music(music, volume=0.5)
     level.use_sound(music + ".ogg")
     durvo = vehicle(level, *start)
     durvo.quat = quat_euler(0.0, heading, 0.0)
     durvo.add("LevelManager", None)
+    # The exits play the pass animation on the vehicle and swing its camera to the door.
+    durvo.add("LevelPassAnimation", None)
+    camera = level.find("DurvoCamera")
+    camera.add("LookAtWithTime", None)
     # 3D sound is heard from the player's view.
-    level.find("DurvoCamera").add("SoundListener", None)
+    camera.add("SoundListener", None)
     hud(level)
     menu_screens(level, main_menu=False)
     ids = _Ids(BASE_IDS, BASE_IDS + 49)

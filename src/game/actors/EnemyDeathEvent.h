@@ -4,6 +4,7 @@
  * reaction an enemy's death sets off. The object is looked up at wake-up.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <string>
 
@@ -17,5 +18,5 @@ public:
     void Edit() override;
 
     std::string mReactionObjectName;
-    GameObject* mReactionObject = nullptr;
+    ObjectHandle mReactionObject;
 };

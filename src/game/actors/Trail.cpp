@@ -10,13 +10,14 @@ void Trail::Awake() {
     GameObject* durvo = FindObject("Durvo");
     if (!durvo || !mOwner) return;
     mParticles = mOwner->GetComponent<ParticleSystem>();
-    mDurvoBody = durvo->GetComponent<DurvoComponent>();
+    mDurvo = durvo;
     if (mParticles) mParticles->mActive = false;
 }
 
 void Trail::Update() {
-    if (!mDurvoBody || !mParticles) return;
-    if (mDurvoBody->mFloorContacts != 0 && mDurvoBody->mMoving) {
+    if (!mDurvo || !mParticles) return;
+    const DurvoComponent* body = mDurvo->GetComponent<DurvoComponent>();
+    if (body && body->mFloorContacts != 0 && body->mMoving) {
         StartParticles(mParticles);
     } else {
         mParticles->mActive = false;

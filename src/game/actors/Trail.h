@@ -2,14 +2,14 @@
 /*
  * Trail: runs the vehicle's dust particles (the owner's ParticleSystem)
  * while the vehicle "Durvo" drives on a floor; airborne or standing, the
- * emission stops. The vehicle's DurvoComponent is held through a handle:
- * the ending takes it away while the trail still runs, and the trail then
- * simply stops.
+ * emission stops. The vehicle's DurvoComponent is looked up through the
+ * vehicle each frame: the ending takes it away while the trail still runs,
+ * and the trail then simply stops.
  */
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/ComponentHandle.h"
 
-class DurvoComponent;
+class GameObject;
 class ParticleSystem;
 
 class Trail : public Component {
@@ -20,5 +20,5 @@ public:
     void Update() override;
 
     ComponentHandle<ParticleSystem> mParticles;
-    ComponentHandle<DurvoComponent> mDurvoBody;
+    ObjectHandle mDurvo;
 };

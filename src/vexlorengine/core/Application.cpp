@@ -29,6 +29,8 @@
 #include <iostream>
 
 namespace {
+
+constexpr Uint32 kUnfocusedAudioTickMs = 10;
 SDL_GLContext gContext = nullptr;
 std::function<void()> gRegisterGameComponents;
 
@@ -220,6 +222,12 @@ void Application::RunFrameLoop() {
             if (settings->mEngineMode != EngineMode::Play || settings->mEditorOverlay) {
                 EngineHooks::Call(EngineHooks::Get().renderEditorGui);
             }
+        } else {
+            // Without focus the game stands still, but what is heard goes on:
+            // fades and timed stops follow the sample clock, so the audio
+            // update keeps running, a hundred times a second.
+            AudioImplementation::Instance()->Update();
+            SDL_Delay(kUnfocusedAudioTickMs);
         }
         const Uint32 delay = frc->MeasureFrame(SDL_GetTicks());
         if (delay > 0) {

@@ -239,21 +239,61 @@ void GraphicsManager::LoadSkyboxes() {
 // --------------------------------------------------------------- splash
 
 void GraphicsManager::ShowSplash() {
-    DrawSplash();
+    WaitForTheWindowSize();
     SDL_Window* window = WindowSettings::Instance()->mWindow;
+    // The driver may take the new size for its buffers only at a swap: a
+    // first picture could still be laid out for the old size, so an empty
+    // one goes first and the logo comes with the second.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (window != nullptr) SDL_GL_SwapWindow(window);
+    DrawSplash();
+    if (window != nullptr) SDL_GL_SwapWindow(window);
+}
+
+// The window was made before the settings gave its size, and the window
+// system applies a new size some time after it is asked for: the splash
+// waits for it (a little while at most) so it is not drawn for the old one.
+void GraphicsManager::WaitForTheWindowSize() {
+    const WindowSettings* window = WindowSettings::Instance();
+    if (window->mWindow == nullptr || window->mFullScreen) return;
+    const Uint32 giveUp = SDL_GetTicks() + kSplashSizeWaitMs;
+    while (!SDL_TICKS_PASSED(SDL_GetTicks(), giveUp)) {
+        SDL_PumpEvents();
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window->mWindow, &width, &height);
+        if (width == window->mWidth && height == window->mHeight) return;
+        SDL_Delay(10);
+    }
+}
+
+// Windowed, the whole drawable the window really has (the logo stays in the
+// middle even when the window has not taken the configured size); full
+// screen, the configured area in the middle of the screen.
+glm::ivec4 GraphicsManager::SplashViewport() const {
+    const WindowSettings* window = WindowSettings::Instance();
+    if (window->mFullScreen || window->mWindow == nullptr) {
+        const ViewportOffset offset = window->GetViewportOffset();
+        return glm::ivec4(offset.x, offset.y, window->mWidth, window->mHeight);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window->mWindow, &width, &height);
+    if (width <= 0 || height <= 0) return glm::ivec4(0, 0, window->mWidth, window->mHeight);
+    return glm::ivec4(0, 0, width, height);
 }
 
 void GraphicsManager::DrawSplash() {
     ResourceManager::Instance()->Load(mLogoPath, ResourceKind::Textures);
     const Texture* logo = GetTexture(FilePath(mLogoPath).mName);
 
-    const WindowSettings* window = WindowSettings::Instance();
-    const ViewportOffset offset = window->GetViewportOffset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(offset.x, offset.y, window->mWidth, window->mHeight);
+    const glm::ivec4 viewport = SplashViewport();
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
     const GLuint program = GetShader("Texture");
     glUseProgram(program);
@@ -406,13 +446,16 @@ void GraphicsManager::MakeFrontLight(Light* light) {
 }
 
 void GraphicsManager::AddRenderable(IRenderable* renderable) {
-    if (std::find(mRenderables.begin(), mRenderables.end(), renderable) == mRenderables.end())
-        mRenderables.push_back(renderable);
+    // The set mirrors the list (rebuilt if the list was changed directly), so
+    // a level of many renderables is not searched once for each of them.
+    if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
+    if (mRenderableSet.insert(renderable).second) mRenderables.push_back(renderable);
 }
 
 void GraphicsManager::RemoveRenderable(IRenderable* renderable) {
     for (Camera* camera : mCameraList) camera->RemoveRenderable(renderable);
     EraseAll(mRenderables, renderable);
+    mRenderableSet.erase(renderable);
 }
 
 void GraphicsManager::AddOutlineComponent(OutlineComponent* outline) {
@@ -424,7 +467,7 @@ void GraphicsManager::RemoveOutlineComponent(OutlineComponent* outline) {
 }
 
 void GraphicsManager::LevelLoaded() {
-    for (IRenderable* renderable : mRenderables) renderable->AddToCameras();
+    for (Camera* camera : mCameraList) camera->InsertRenderables(mRenderables);
     mLevelLoaded = true;
     SetSkybox(mSkybox);
 }

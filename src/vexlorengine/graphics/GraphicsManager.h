@@ -23,6 +23,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Camera;
@@ -35,11 +36,12 @@ class Texture;
 class GraphicsManager {
 public:
     static constexpr int kShadowMapSize = 3000;
+    static constexpr unsigned kSplashSizeWaitMs = 1000;
 
     static GraphicsManager* Instance();
 
     void Initialize();
-    // Draws the logo into the window and swaps.
+    // Draws the logo into the window, once it has its configured size, and swaps.
     void ShowSplash();
     void DrawSplash();
     void Render();
@@ -135,12 +137,15 @@ public:
     GLuint mCubeMapProgram = 0;
     std::vector<Camera*> mCameraList;
     std::vector<IRenderable*> mRenderables;
+    std::unordered_set<const IRenderable*> mRenderableSet;
     bool mLevelLoaded = false;
     // The editor's camera, returned by GetMainCamera outside Play. Set by the
     // editor; cleared when that camera leaves the camera list.
     Camera* mEditorCamera = nullptr;
 
 private:
+    void WaitForTheWindowSize();
+    glm::ivec4 SplashViewport() const;
     void InstallHooks();
     void CreateShadowMap();
     void RegisterShaders();

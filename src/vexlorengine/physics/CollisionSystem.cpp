@@ -379,14 +379,14 @@ void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) 
 }
 
 void CollisionSystem::Update() {
-    Resolve();
+    Resolve(mIterations);
     if (mContactCount != 0) ProcessContacts();
 }
 
-void CollisionSystem::Resolve() {
+void CollisionSystem::Resolve(uint64_t iterations) {
     FinishTeardown();
     StartPass();
-    for (uint64_t iteration = 0; iteration < mIterations; ++iteration) {
+    for (uint64_t iteration = 0; iteration < iterations; ++iteration) {
         StartIteration(iteration);
         for (std::size_t k = 0; k < mPairs.size(); ++k) {
             const ColPair pair = mPairs[k];

@@ -84,9 +84,10 @@ public:
 
     // The collision pass and the contact events of one frame.
     void Update();
-    // The pass's pushes and velocity responses alone; the contacts it finds
-    // wait for the frame's Update to be reported, once, with the others.
-    void Resolve();
+    // The pass's pushes and velocity responses alone, over iterations
+    // rounds; the contacts it finds wait for the frame's Update to be
+    // reported, once, with the others.
+    void Resolve(uint64_t iterations);
     void CheckCollisions(std::deque<Collider*>& first, std::deque<Collider*>& second);
     // The same without the broadphase: every pair of the two lists.
     void CheckEveryPair(std::deque<Collider*>& first, std::deque<Collider*>& second);

@@ -20,9 +20,10 @@ void PhysicsSystem::Update(double now) {
     mSteps = 0;
     while (mAccumulator >= mStep && mSteps < kMaxSteps) {
         // A slow frame runs several steps before the frame's one collision
-        // pass; resolving between them keeps a fast body from passing a thin
-        // floor. The contacts found are reported by that pass as usual.
-        if (mSteps > 0) CollisionSystem::Instance()->Resolve();
+        // pass; one round of pushes between them keeps a fast body from
+        // passing a thin floor (the frame's pass still runs all its rounds).
+        // The contacts found are reported by that pass as usual.
+        if (mSteps > 0) CollisionSystem::Instance()->Resolve(1);
         Step(mStep);
         ++mSteps;
         mAccumulator -= mStep;

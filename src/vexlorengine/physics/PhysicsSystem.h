@@ -8,8 +8,9 @@
  * Play (level loads in Play, level changes, entering Play, leaving the
  * pause menu); mEnabled is cleared in Pause and set again in Play.
  *
- * Between two steps of one frame the collision pass resolves overlaps
- * (pushes and velocities only), as it does after the frame's last step.
+ * Between two steps of one frame one round of the collision pass's pushes
+ * and velocity responses runs (no contact events), so a body falling fast
+ * at a low frame rate does not pass through a thin floor.
  *
  * At most kMaxSteps steps are taken in one frame. The time they leave over
  * is carried into the next frame, but never more than kMaxSteps steps of

@@ -120,7 +120,12 @@ protected:
         }
     }
 
-    static bool IsGameLevel(const LevelFile& file) { return !file.WithComponent("LevelManager").empty(); }
+    // A level built on the standard game-level base: it has a pause menu.
+    static bool IsGameLevel(const LevelFile& file) {
+        for (const Json::Value* menu : file.WithComponent("Menu"))
+            if (!(*menu)["mComponentMap"]["Menu"]["mIsMainMenu"].asBool()) return true;
+        return false;
+    }
 
     static Json::Value sLevelList;
 };
@@ -189,6 +194,12 @@ TEST_F(LevelContentTest, GameLevelsHoldTheVehicleHudPauseMenuAndLimits) {
         for (const char* part : {"DurvoTurret", "DurvoCannon", "BulletStart", "MineThrowPart", "MotorSound"})
             EXPECT_NE(LevelFile::FindBelow(*durvo, part), nullptr) << "Durvo lacks " << part;
         for (const char* top : {"Cross", "DurvoParticle"}) EXPECT_NE(file.Find(top), nullptr) << top;
+        // An exit plays its pass animation on the vehicle and swings the vehicle's camera.
+        if (!file.WithComponent("ChangeLevelCollision").empty()) {
+            EXPECT_TRUE(LevelFile::HasComponent(*durvo, "LevelPassAnimation"));
+            ASSERT_NE(file.Find("DurvoCamera"), nullptr);
+            EXPECT_TRUE(LevelFile::HasComponent(*file.Find("DurvoCamera"), "LookAtWithTime"));
+        }
         const Json::Value* camera = file.Find("DurvoCamera");
         ASSERT_NE(camera, nullptr);
         EXPECT_TRUE(LevelFile::HasComponent(*camera, "Camera"));
@@ -235,16 +246,60 @@ TEST_F(LevelContentTest, GameLevelsHoldTheVehicleHudPauseMenuAndLimits) {
         const Json::Value& settings = file.Settings();
         EXPECT_TRUE(settings["mUseSkyBox"].asBool());
         EXPECT_FALSE(settings["mLevelMusic.Name"].asString().empty());
-        // The progress record finds these, or the level manager warns.
-        for (const char* tag : {"Collectible", "Objective", "DropsCollective"})
-            EXPECT_FALSE(file.Tagged(tag).empty()) << "nothing tagged " << tag;
         EXPECT_TRUE(Exists(kAssets + "Levels/LevelManager/" + name + ".json")) << "no progress file";
-        if (name != "Overworld") {
-            EXPECT_FALSE(file.Tagged("Checkpoint").empty());
-            EXPECT_FALSE(file.WithComponent("KeyObjective").empty());
-        }
     });
     EXPECT_GE(gameLevels, 4);
+}
+
+// The levels that give the keys of the progression, with the rest of what
+// a player finds in them.
+TEST_F(LevelContentTest, KeyLevelsHoldKeysScrewsCheckpointsAnIntroAndAnExitHome) {
+    const Json::Value& levels = sLevelList["Levels"];
+    for (const char* name : {"LevelCloset", "Blackboard", "Cinta"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(levels.isMember(name));
+        Json::Value level;
+        ASSERT_EQ(JsonFile::Read(LocalPath(levels[name]["mFilenameLevel"].asString()), level), JsonReadResult::Ok);
+        LevelFile file(level);
+        EXPECT_EQ(file.WithComponent("KeyObjective").size(), 3u);
+        // The level manager finds each of these by its tag, or it warns.
+        for (const char* tag : {"Collectible", "Objective", "DropsCollective"})
+            EXPECT_FALSE(file.Tagged(tag).empty()) << "nothing tagged " << tag;
+        EXPECT_GE(file.Tagged("Checkpoint").size(), 3u);
+        EXPECT_FALSE(file.WithComponent("FinalDoorOpening").empty());
+        EXPECT_NE(file.Find("ShowLevelObject"), nullptr);
+        ASSERT_NE(file.Find("DurvoCamera"), nullptr);
+        EXPECT_TRUE(LevelFile::HasComponent(*file.Find("DurvoCamera"), "ShowLevel"));
+        bool home = false;
+        for (const Json::Value* exit : file.WithComponent("ChangeLevelCollision")) {
+            const Json::Value& section = (*exit)["mComponentMap"]["ChangeLevelCollision"];
+            home = home || (section["mNextLevel"].asString() == "Overworld" && !section["mOverworld"].asBool());
+        }
+        EXPECT_TRUE(home) << "no exit back to the overworld";
+    }
+}
+
+TEST_F(LevelContentTest, TheOverworldHasADoorToEveryLevelOfTheProgression) {
+    Json::Value level;
+    ASSERT_EQ(JsonFile::Read(LocalPath(sLevelList["Levels"]["Overworld"]["mFilenameLevel"].asString()), level),
+              JsonReadResult::Ok);
+    LevelFile file(level);
+    std::map<std::string, int> doors;
+    for (const Json::Value* door : file.WithComponent("ChangeLevelCollision")) {
+        const Json::Value& section = (*door)["mComponentMap"]["ChangeLevelCollision"];
+        EXPECT_TRUE(section["mOverworld"].asBool());
+        doors[section["mNextLevel"].asString()] = section["mScrewsNeeded"].asInt();
+    }
+    const std::vector<std::pair<std::string, int>> progression = {
+        {"LevelCloset", 0}, {"Blackboard", 3}, {"Cinta", 6}, {"ShootingMinigame1", 6},
+        {"TubeTVLevel", 9}, {"BossArena", 12}, {"train", 13}};
+    for (const auto& [next, keys] : progression) {
+        ASSERT_EQ(doors.count(next), 1u) << "no door to " << next;
+        EXPECT_EQ(doors[next], keys) << next;
+    }
+    EXPECT_FALSE(file.WithComponent("OverWorldCamera").empty());
+    ASSERT_NE(file.Find("Durvo"), nullptr);
+    EXPECT_TRUE((*file.Find("Durvo"))["mComponentMap"]["DurvoComponent"]["mOverworld"].asBool());
 }
 
 TEST_F(LevelContentTest, TheMainMenuHoldsItsScreensAndLeadsToTheOverworld) {

@@ -87,7 +87,8 @@ def build():
     level.add(key(level, "Key2", (194.0, 1.0, -6.0)))
     level.add(pieces.kamikaze(level, "Kamikaze0", (196.0, 0.6, 4.0), patrol=((3, 0), (3, -4), (0, -4))))
     level.add(pieces.final_door("FinalDoor", (212.0, 3.0, 0.0), (1.5, 6.0, 22.0), color=CHALK))
-    level.add(pieces.exit_door(level, "Exit", (226.0, 0.0, 0.0), "Overworld", caption="Exit"))
+    level.add(pieces.exit_door(level, "Exit", (226.0, 0.0, 0.0), "Overworld", caption="Exit",
+                                 rot_y=-90.0))
 
     pieces.intro(level,
                  camera_points=[((226.0, 14.0, 24.0), 0.0), ((140.0, 24.0, 34.0), 3.5), ((60.0, 12.0, 20.0), 6.5),

@@ -97,7 +97,8 @@ def build():
     level.add(pieces.conveyor("BeltTop", (220.0, 29.6, 0.0), 20.0, rot_y=90.0, speed=300.0))
     level.add(key(level, "Key2", (232.0, 31.0, -5.0)))
     level.add(pieces.final_door("FinalDoor", (240.0, 34.0, 0.0), (1.5, 8.0, 20.0), color=YELLOW))
-    level.add(pieces.exit_door(level, "Exit", (250.0, 30.0, 0.0), "Overworld", caption="Exit"))
+    level.add(pieces.exit_door(level, "Exit", (250.0, 30.0, 0.0), "Overworld", caption="Exit",
+                                 rot_y=-90.0))
     for i in range(3):
         level.add(floating_screw(level, "Screw%d" % (8 + i), (210.0 + 8.0 * i, 32.0, 6.0)))
 

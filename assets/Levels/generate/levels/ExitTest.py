@@ -17,7 +17,6 @@ def build():
     floor.add("Collider", c.collider(c.GROUP_FLOOR))
     floor.add("ModelRenderer", c.model("Cube"))
     floor.add("Material", c.material((0.45, 0.6, 0.4)))
-    durvo = rigs.vehicle(level, 0.0, 0.0, 0.0)
-    durvo.add("LevelManager", None)
+    rigs.vehicle(level, 0.0, 0.0, 0.0)
     cinematics.exit_door(level, "IntroTest", pos=(0.0, 3.0, 4.0))
     return level

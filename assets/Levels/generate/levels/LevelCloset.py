@@ -89,7 +89,8 @@ def build():
     level.add(pieces.kamikaze(level, "Kamikaze3", (190.0, 0.6, 0.0), patrol=((0, 5), (4, 5), (4, 0))))
     level.add(pieces.turret(level, "Turret2", (200.0, 0.75, -7.0), rot_y=90.0))
     level.add(pieces.final_door("FinalDoor", (222.0, 4.0, 0.0), (1.5, 8.0, 20.0)))
-    level.add(pieces.exit_door(level, "Exit", (236.0, 0.0, 0.0), "Overworld", caption="Exit"))
+    level.add(pieces.exit_door(level, "Exit", (236.0, 0.0, 0.0), "Overworld", caption="Exit",
+                                 rot_y=-90.0))
     for i in range(3):
         level.add(screw(level, "Screw%d" % (11 + i), (228.0 + 2.0 * i, 1.0, -5.0 + 5.0 * i)))
 

@@ -41,8 +41,6 @@ def build():
     camera.pos = (FIRST_DOOR_X, 13.0, 22.0)
     camera.quat = rigs.quat_euler(-28.0, 0.0, 0.0)
     camera.add("OverWorldCamera", {"mMinX": 0.0, "mMaxX": last_x})
-    camera.add("LookAtWithTime", None)
-    durvo.add("LevelPassAnimation", None)
 
     length = last_x + 40.0
     level.add(pieces.floor("HubFloor", (length / 2 - 20.0, -1.0, 0.0), (length, 2.0, 36.0),

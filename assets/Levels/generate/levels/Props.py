@@ -1,8 +1,10 @@
 """Props: a test yard of the level props, reached from the editor (File >
-Change Level) like the Sandbox. The vehicle starts facing two buttons in
-a row: the first opens a drawbridge door, the second lifts a block. To the
+Change Level) like the Sandbox. The vehicle starts facing three buttons in
+a row: the first opens a drawbridge door, the second lifts a block, the
+third drops a crane's load. To the
 left a hammer swings, to the right a floor tile waits above the yard and
-a conveyor belt runs toward +Z; a crane arm turns and a lamp floats.
+a conveyor belt runs toward +Z; a crane arm turns and a lamp floats. A
+screw beside the lane flies to the vehicle as it passes.
 
 The end-to-end tests start the vehicle on the tile or the belt; keep the
 names and places below in step with tests/e2e/props_*.sh."""
@@ -35,6 +37,18 @@ def build():
     level.add(props.button("BlockButton", "Lift", (0.0, 0.0, 16.0), scale=(4.0, 0.1, 2.0),
                            one_push=True, press_time=0.2, colour=(0.1, 0.3, 0.8)))
     level.add(props.moving_block("Lift", (7.0, 1.0, 16.0), (7.0, 6.0, 16.0)))
+    level.add(props.button("CraneButton", "CraneLoad", (0.0, 0.0, 24.0), scale=(4.0, 0.1, 2.0),
+                           one_push=True, press_time=0.2, colour=(0.8, 0.6, 0.1)))
+    level.add(props.falling_crane("CraneLoad", (-7.0, 8.0, 24.0)))
+
+    # A screw beside the lane, out of the vehicle's way: its magnet pulls it in.
+    screw = Obj("Screw", pos=(2.5, 0.4, 4.0), scale=(0.6, 0.6, 0.6), tags=["Collectible"])
+    screw.add("Collider", c.collider(props.GROUP_COLLECTIBLES, shape=c.SPHERE, ghost=True, scale=(0.5, 0.5, 0.5)))
+    screw.add("Material", c.material((0.95, 0.8, 0.2)))
+    screw.add("ModelRenderer", c.model("Sphere"))
+    screw.add("Collectible", None)
+    screw.child(props.magnet(time=0.4, radius=3.0))
+    level.add(screw)
 
     # Traps and machines.
     level.add(props.hammer("Hammer", (-20.0, 0.5, 10.0), offset=0.5))

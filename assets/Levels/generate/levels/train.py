@@ -5,6 +5,7 @@ away from the train, the credits roll, "THE END" shows with confetti, and
 the game returns to "Menu"."""
 
 import components as c
+import pieces
 import rigs
 from rovlevel import Level, Obj, quat_euler
 
@@ -100,6 +101,16 @@ def train(level):
                 "ModelRenderer", c.model("Sphere")).add("Material", c.material((0.1, 0.1, 0.1)))
 
 
+def pickups(level):
+    """The last pickups: a checkpoint where the vehicle starts, screws along
+    the platform, a crate with a screw and the last key on the flatbed."""
+    level.add(pieces.checkpoint("PlatformCheckpoint", (0.0, 1.5, 14.0), rot_y=180.0))
+    for i, z in enumerate((8.0, 4.0, 0.0)):
+        level.add(pieces.screw(level, "PlatformScrew%d" % i, (0.0, 2.5, z)))
+    level.add(pieces.decoration(level, "LuggageCrate", (-4.0, 2.25, 24.0)))
+    level.add(pieces.key(level, "LastKey", (0.0, 3.0, -6.0)))
+
+
 def limits(level):
     """Map limits around the station, switched off when the camera takes over."""
     spots = [((0.0, -8.0, -100.0), (400.0, 2.0, 600.0)),
@@ -113,10 +124,13 @@ def limits(level):
 def credits(level):
     """The credits camera, the credits (which stop with "THE END" in the middle
     of its view), the end panel and the confetti."""
+    # Over the game and the HUD; it draws only the credits' own view.
     view = level.add(Obj("EndingCreditsCamera", pos=(0.0, CREDITS_Y, 0.0)))
-    view.add("Camera", c.camera(kind=c.ORTHOGRAPHIC, preference=50, skybox=False, size=CREDITS_SIZE))
+    view.add("Camera", c.camera(kind=c.ORTHOGRAPHIC, preference=150, skybox=False, size=CREDITS_SIZE))
+    view.view = "credits"
     start_y = CREDITS_Y - CREDITS_HALF_HEIGHT - 20.0
     roll = level.add(Obj("credits", pos=(0.0, start_y, -10.0)))
+    roll.view = "credits"
     # "THE END" stops in the middle of the view when the roll ends.
     last = CREDITS_Y - (start_y + CREDITS_TRAVEL)
     step = last / (len(CREDITS) - 1)
@@ -137,10 +151,12 @@ def credits(level):
         text = roll.child(Obj("credits_text_%02d" % i, pos=(-len(line) * GLYPH_WIDTH / 2.0, y, 2.0)))
         text.add("Text", c.text(line, color=colour, scale=CREDITS_TEXT_SCALE))
     panel = level.add(Obj("theend", pos=(0.0, CREDITS_Y + 6.0, -12.0), scale=(240.0, 60.0, 1.0)))
+    panel.view = "credits"
     panel.add("ModelRenderer", c.model("Cube", shader="PlaneColor"))
     panel.add("PlaneColor", c.plane_color(0.35, 0.05, 0.1))
     for i, x in enumerate((-130.0, 130.0)):
         burst = level.add(Obj("confetti_%d" % i, pos=(x, CREDITS_Y - CREDITS_HALF_HEIGHT, -5.0)))
+        burst.view = "credits"
         burst.add("ParticleSystem", c.particles(
             mLoop=True, mRandomColor=True, mNumberParticlesTotal=80, mAreaRadius=10.0,
             mMinScale=c.vec(6, 6, 6), mMaxScale=c.vec(10, 10, 10), mMinScaleEnd=c.vec(4, 4, 4),
@@ -149,24 +165,19 @@ def credits(level):
 
 
 def build():
-    level = Level("train", DESCRIPTION, clear_color=(0.55, 0.7, 0.9), skybox="Level2")
-    level.music("VEZOZE_Level_1", volume=0.5)
-    level.use_sound("VEZOZE_Level_1.ogg")
-    sun = level.add(Obj("Sun", pos=(-50.0, 200.0, 10.0), rot=(-55.0, -30.0, 0.0)))
-    sun.add("Light", c.light())
-    sun.add("FollowingLight", None)
+    level = Level("train", DESCRIPTION, clear_color=(0.55, 0.7, 0.9))
+    # On the platform, facing the train (the vehicle looks along +z when unturned).
+    durvo = rigs.game_level(level, start=(0.0, 1.5, 12.0), music="VEZOZE_Level_1", skybox="Level2", limits=())
+    durvo.quat = quat_euler(0.0, 180.0, 0.0)
     station(level)
     train(level)
-    # On the platform, facing the train (the vehicle looks along +z when unturned).
-    durvo = rigs.vehicle(level, 0.0, 1.5, 12.0)
-    durvo.quat = quat_euler(0.0, 180.0, 0.0)
-    durvo.add("LevelManager", None)
     camera = level.find("DurvoCamera")
     camera.pos = (0.0, 6.5, 24.0)
     camera.add("EndingCamera", {"mMaxTimer": 8.0, "mMaxTimerCredits": 28.0})
     # Relative to where the camera is when the flight starts: up and back,
     # looking along the train's way.
     camera.add("Path3D", c.path([((0.0, 0.0, 0.0), 0.0), ((0.0, 20.0, 25.0), 4.0), ((0.0, 45.0, 45.0), 8.0)]))
+    pickups(level)
     limits(level)
     credits(level)
     return level

@@ -11,6 +11,7 @@
  * Reaction so that the death of a flying enemy it spawned can tell it.
  */
 #include "game/levels/Reaction.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 #include "vexlorengine/ecs/StateMachine.h"
 
 #include <glm/glm.hpp>
@@ -64,7 +65,7 @@ public:
     std::string CurrentStateName() const;
 
     std::vector<int> mTargets;
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
     std::unique_ptr<ObjectPool> mFlyingEnemyPool;
     std::unique_ptr<ObjectPool> mExplosionPool;
     std::unique_ptr<AppearOnScreen> mAppearOnScreen;

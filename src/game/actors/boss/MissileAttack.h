@@ -14,6 +14,7 @@
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -38,8 +39,8 @@ public:
     void Launch();
     void SetMarkerVisible(bool on);
 
-    GameObject* mMarker = nullptr;
-    GameObject* mParticles = nullptr;
+    ObjectHandle mMarker;
+    ObjectHandle mParticles;
     glm::vec3 mFloorPoint{0.0f};
     glm::vec3 mDirection{0.0f, 1.0f, 0.0f};
     float mTargetX = 0.0f;

@@ -6,6 +6,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -27,7 +28,7 @@ public:
     void OnChangeAnimationEvent(const ChangeAnimationEvent& event);
     void OnDamageEvent(const DamageEvent& event);
 
-    TextureComponent* mTexture = nullptr;
+    ComponentHandle<TextureComponent> mTexture;
     float mTimer = 0.0f;
     int mAnimation = ScreenIdle;
 

@@ -9,6 +9,7 @@
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -40,7 +41,7 @@ public:
     bool mCameraEffect = false;
     float mCameraTime = 0.0f;
     float mTimer = 0.0f;
-    GameObject* mDurvoCamera = nullptr;
+    ObjectHandle mDurvoCamera;
 
 private:
     korb::HandlerMap mHandlers;

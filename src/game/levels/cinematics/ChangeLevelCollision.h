@@ -7,6 +7,7 @@
  * than the player holds shows how many are missing and lets nobody in.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <string>
 
@@ -35,7 +36,7 @@ public:
     std::string mNextLevel;
     bool mOverworld = false;
     int mScrewsNeeded = 0;
-    GameObject* mMissingKeys = nullptr;
+    ObjectHandle mMissingKeys;
 
 private:
     void ShowMissingKeys(int missing);

@@ -6,6 +6,7 @@
  * end" and the confetti show for six seconds, and the main menu loads.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class GameObject;
 class Path3D;
@@ -24,19 +25,19 @@ public:
     void FromJson(Json::Value& value) override;
 
     bool mStarted = false;
-    Path3D* mPath = nullptr;
+    ComponentHandle<Path3D> mPath;
     bool mFollowingPath = false;
-    GameObject* mCredits = nullptr;
+    ObjectHandle mCredits;
     bool mCreditsRolling = false;
     float mTimer = 0.0f;
     float mMaxTimer = 8.0f;
     float mMaxTimerCredits = 28.0f;
     float mEndWait = 6.0f;
     bool mFinished = false;
-    GameObject* mTheEnd = nullptr;
-    GameObject* mConfetti0 = nullptr;
-    GameObject* mConfetti1 = nullptr;
-    GameObject* mDurvo = nullptr;
+    ObjectHandle mTheEnd;
+    ObjectHandle mConfetti0;
+    ObjectHandle mConfetti1;
+    ObjectHandle mDurvo;
     // "Menu" was asked for once.
     bool mMenuRequested = false;
 

@@ -7,6 +7,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -34,7 +35,7 @@ public:
     glm::quat mTargetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float mElapsed = 0.0f;
     float mDuration = 0.0f;
-    Camera* mCamera = nullptr;
+    ComponentHandle<Camera> mCamera;
 
 private:
     korb::HandlerMap mHandlers;

@@ -6,6 +6,7 @@
  * camera on "DurvoCamera".
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -25,8 +26,8 @@ public:
 
     int mState = Idle;
     float mTimer = 0.0f;
-    GameObject* mDoor = nullptr;
-    GameObject* mDurvo = nullptr;
+    ObjectHandle mDoor;
+    ObjectHandle mDurvo;
     glm::vec3 mOffset{0.0f};
     float mDistance = 100.0f;
     glm::vec3 mTrainStart{0.0f};

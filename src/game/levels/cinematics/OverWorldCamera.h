@@ -5,6 +5,7 @@
  * height and depth stay as placed.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 class GameObject;
 
@@ -20,5 +21,5 @@ public:
 
     float mMinX = 0.0f;
     float mMaxX = 0.0f;
-    GameObject* mDurvo = nullptr;
+    ObjectHandle mDurvo;
 };

@@ -10,6 +10,7 @@
  * shown.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -31,15 +32,15 @@ public:
     bool DecideToPlay();
     void EndIntro();
 
-    GameObject* mLookTarget = nullptr;
-    Path3D* mPath = nullptr;
-    Path3D* mTargetPath = nullptr;
+    ObjectHandle mLookTarget;
+    ComponentHandle<Path3D> mPath;
+    ComponentHandle<Path3D> mTargetPath;
     bool mFollowTargetPath = true;
     bool mBlockPending = true;
     bool mPathFinished = false;
     float mElapsed = 0.0f;
-    GameObject* mTopBar = nullptr;
-    GameObject* mBottomBar = nullptr;
+    ObjectHandle mTopBar;
+    ObjectHandle mBottomBar;
     glm::vec3 mTopBarLoadPosition{0.0f};
     glm::vec3 mTopBarIntroPosition{0.0f};
     glm::vec3 mBottomBarLoadPosition{0.0f};

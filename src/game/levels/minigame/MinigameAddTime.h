@@ -6,6 +6,7 @@
  * the push when it spawns it.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/vec3.hpp>
 
@@ -18,7 +19,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
     glm::vec3 mStartScale{1.0f};
     glm::vec3 mPeakScale{1.0f};
     float mInitialUpSpeed = 0.0f;

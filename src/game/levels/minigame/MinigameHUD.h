@@ -6,6 +6,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -29,9 +30,9 @@ public:
 
     void OnMinigameHUDUpdate(const MinigameHUDUpdate& event);
 
-    Text* mText = nullptr;
+    ComponentHandle<Text> mText;
     int mTargetType = TargetBoard;
-    GameObject* mIcon = nullptr;
+    ObjectHandle mIcon;
     bool mPulsing = false;
     float mGrowTime = 0.22f;
     float mShrinkTime = 0.22f;

@@ -118,7 +118,7 @@ void MinigameManager::ThrowLabel(const TargetBeaten& event, int labelNumber) con
     transform.LookAt(event.mPosition + event.mTextOffset);
 
     MinigameAddTime* flight = label->GetComponent<MinigameAddTime>();
-    GameObject* camera = (flight && flight->mCamera) ? flight->mCamera : FindObject("DurvoCamera");
+    GameObject* camera = (flight && flight->mCamera) ? flight->mCamera.Get() : FindObject("DurvoCamera");
     const float d = camera ? glm::distance(transform.mWorldPosition, camera->mTransform.mWorldPosition) : 0.0f;
     const float factor = 1.0f + d * d / 20000.0f;
     transform.mScale *= factor;

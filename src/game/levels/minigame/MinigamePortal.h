@@ -7,6 +7,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -32,12 +33,12 @@ public:
     void OnCameraShowcaseEvent(const CameraShowcaseEvent& event);
     void OnDurvoBlockEvent(const DurvoBlockEvent& event);
 
-    ModelRenderer* mModel = nullptr;
-    ParticleSystem* mParticles = nullptr;
-    Collider* mCollider = nullptr;
+    ComponentHandle<ModelRenderer> mModel;
+    ComponentHandle<ParticleSystem> mParticles;
+    ComponentHandle<Collider> mCollider;
     bool mShown = false;
     glm::vec3 mFinalPosition{0.0f};
-    GameObject* mVehicle = nullptr;
+    ObjectHandle mVehicle;
 
 private:
     void SetShown(bool shown);

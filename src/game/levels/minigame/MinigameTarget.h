@@ -8,6 +8,7 @@
 #include "game/actors/events/GameEvents.h"
 #include "game/levels/minigame/MinigameTargetBaseState.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 #include "vexlorengine/ecs/StateMachine.h"
@@ -49,8 +50,8 @@ public:
     bool mHit = false;
     float mSpinSpeed = 0.0f;
     float mBaseScale = 0.0f;
-    Path3D* mPath = nullptr;
-    Collider* mCollider = nullptr;
+    ComponentHandle<Path3D> mPath;
+    ComponentHandle<Collider> mCollider;
     int mTargetType = TargetBoard;
     bool AddToTimer = false;
     float AddTimer = 0.0f;

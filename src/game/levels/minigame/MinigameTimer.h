@@ -8,6 +8,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -43,9 +44,9 @@ public:
 
     float mTimeAfterEnd = 2.6f;
     float mRemaining = 0.0f;
-    GameObject* mVehicle = nullptr;
-    MinigameManager* mManager = nullptr;
-    Text* mText = nullptr;
+    ObjectHandle mVehicle;
+    ComponentHandle<MinigameManager> mManager;
+    ComponentHandle<Text> mText;
     int mMinutes = 0;
     int mSeconds = 0;
     int mHundredths = 0;

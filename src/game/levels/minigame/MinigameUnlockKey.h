@@ -5,6 +5,7 @@
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
@@ -26,9 +27,9 @@ public:
 
     void OnMinigameFinished(const MinigameFinished& event);
 
-    ModelRenderer* mModel = nullptr;
-    Collider* mCollider = nullptr;
-    MinigameManager* mManager = nullptr;
+    ComponentHandle<ModelRenderer> mModel;
+    ComponentHandle<Collider> mCollider;
+    ComponentHandle<MinigameManager> mManager;
     int mUnlockScore = 0;
 
 private:

@@ -11,6 +11,7 @@
  * the contacts come and go (two buttons on one block count on that).
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +40,7 @@ public:
     static constexpr float kInstantTime = 1.1920929e-7f;
 
     std::string mReactionObjectName;
-    GameObject* mReactionObject = nullptr;
+    ObjectHandle mReactionObject;
     float mTimer = 0.0f;
     bool mOnePush = false;
     bool mPressed = true;

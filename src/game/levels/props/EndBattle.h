@@ -8,6 +8,7 @@
  */
 #include "game/levels/Reaction.h"
 #include "game/levels/props/PropCameraCut.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -35,7 +36,7 @@ public:
     bool mCameraEffect = false;
     float mCameraTime = 0.0f;
     float mCameraClock = 0.0f;
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
 
 private:
     PropCameraCut::Fields CameraCut() { return {mCameraPosition, CameraRotation, mCameraEffect, mCameraTime}; }

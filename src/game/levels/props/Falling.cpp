@@ -38,5 +38,8 @@ bool Falling::SetDropped(bool dropped) {
     }
     for (auto& shape : collider->mShapes) shape->mGhost = dropped;
     body->SetState(dropped ? Dynamic : Solid);
+    // A tile put back is at rest: kept, the speed of its last fall would
+    // throw it down at once the next time.
+    if (!dropped) body->mVelocity = body->mAcceleration = body->mForce = glm::vec3(0.0f);
     return true;
 }

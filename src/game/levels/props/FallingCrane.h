@@ -4,6 +4,7 @@
  * Dynamic) and makes it solid again where it lands on a "Floor".
  */
 #include "game/levels/Reaction.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 
 class RigidBody;
 
@@ -16,5 +17,5 @@ public:
     void Activate() override;
     void OnCollisionEnter(Collider* other) override;
 
-    RigidBody* mBody = nullptr;
+    ComponentHandle<RigidBody> mBody;
 };

@@ -7,6 +7,7 @@
 #include "game/levels/props/HammerFalling.h"
 #include "game/levels/props/HammerRising.h"
 #include "game/levels/props/HammerWaiting.h"
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/StateMachine.h"
 
 class RigidBody;
@@ -31,13 +32,13 @@ public:
     void Push();
 
     float mFinalQuat = 90.0f;
-    SoundSource* mHitSound = nullptr;
-    SoundSource* mSwingSound = nullptr;
+    ComponentHandle<SoundSource> mHitSound;
+    ComponentHandle<SoundSource> mSwingSound;
     bool mSwingSoundPlayed = false;
-    GameObject* mVehicle = nullptr;
-    GameObject* mHitParticles = nullptr;
-    GameObject* mBigHitParticles = nullptr;
-    RigidBody* mVehicleBody = nullptr;
+    ObjectHandle mVehicle;
+    ObjectHandle mHitParticles;
+    ObjectHandle mBigHitParticles;
+    ComponentHandle<RigidBody> mVehicleBody;
     float mHammerForce = 0.0f;
     float mHammerForceArea = 0.0f;
 

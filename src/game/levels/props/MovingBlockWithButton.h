@@ -10,6 +10,7 @@
  */
 #include "game/levels/Reaction.h"
 #include "game/levels/props/PropCameraCut.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/glm.hpp>
 
@@ -43,7 +44,7 @@ public:
     bool mCameraEffect = false;
     float mCameraTime = 0.0f;
     float mCameraClock = 0.0f;
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
     bool mTowardFinal = true;
     bool mSecondPhase = false;
     float mPausedTime = 0.0f;

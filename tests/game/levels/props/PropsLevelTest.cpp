@@ -2,6 +2,7 @@
 
 #include "game/levels/props/DestroyableFloor.h"
 #include "game/levels/props/Hammer.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
 
 #include <SDL2/SDL_keycode.h>
 #include <fstream>
@@ -54,13 +55,28 @@ TEST_F(PropsLevelTest, DrivingOverTheButtonsOpensTheDoorAndLiftsTheBlock) {
     StartAt(glm::vec3(0.0f));
     Run(0.5f);
     HoldKey(SDLK_w);
-    Run(1.5f);
+    Run(2.0f);
     ReleaseKey(SDLK_w);
-    EXPECT_GT(PositionOf("Durvo").z, 17.0f) << "the vehicle did not drive over both buttons";
+    EXPECT_GT(PositionOf("Durvo").z, 25.0f) << "the vehicle did not drive over the buttons";
     Run(6.0f);
     const glm::quat door = mManager->FindByName("Drawbridge")->mTransform.mWorldQuat;
     EXPECT_NEAR(glm::angle(door), glm::half_pi<float>(), 0.01f) << "the door did not open";
     EXPECT_NEAR(PositionOf("Lift").y, 6.0f, 0.01f) << "the block did not move";
+    EXPECT_LT(PositionOf("CraneLoad").y, 1.5f) << "the crane's load did not fall";
+    EXPECT_EQ(mManager->FindByName("CraneLoad")->GetComponent<RigidBody>()->mState, Solid) << "it did not land";
+    EXPECT_FALSE(mManager->FindByName("Screw")->GetComponent<ModelRenderer>()->mVisible)
+        << "the screw beside the lane was not pulled in";
+}
+
+TEST_F(PropsLevelTest, WithoutItsMagnetTheScrewBesideTheLaneStays) {
+    mManager->FindByName("CollectedMagnetize")->mAlive = false;
+    mManager->Refresh();
+    StartAt(glm::vec3(0.0f));
+    Run(0.5f);
+    HoldKey(SDLK_w);
+    Run(1.5f);
+    ReleaseKey(SDLK_w);
+    EXPECT_TRUE(mManager->FindByName("Screw")->GetComponent<ModelRenderer>()->mVisible);
 }
 
 TEST_F(PropsLevelTest, TheHammerSwingsDownAndBackUp) {

@@ -148,6 +148,7 @@ TEST_F(TrapTest, AFloorTileShakesFallsAndComesBack) {
     EXPECT_EQ(body->mState, Solid);
     EXPECT_FALSE(tile->GetComponent<Collider>()->mShapes[0]->mGhost);
     EXPECT_EQ(tile->mTransform.mPosition, floor->mRestPosition);
+    EXPECT_EQ(body->mVelocity, glm::vec3(0.0f)) << "the next fall would start at the last one's speed";
 }
 
 TEST_F(TrapTest, ATileTouchedWhileFallingIsPutBackAndShakesAgain) {

@@ -1,0 +1,328 @@
+// Writes the models of the shooting range and the TV world as ASCII FBX
+// with Assimp's exporter. Each model is a few simple parts, one mesh and one
+// material per part, so a renderer using the loaded materials shows the
+// parts' colours ("mMaterialFromLoad"). Sizes are about one unit; the level
+// files scale them.
+//
+//   ShootingBoard  a round target of radius 0.5 facing +Z, red and white
+//                  rings, a dark rim and a short post below
+//   ShootingPlane  a toy plane flying along +Z: body, wings, tail
+//   Propeller      two blades round a hub, turning about Z
+//   PortalMarker   the controller prompt: a green "A" button facing +Z
+//   PortalMarkerE  the keyboard prompt: a key cap with an "E" facing +Z
+//   PortalRing     a glowing ring of radius 0.5 in the XY plane
+//   Television     an old television: cabinet, screen facing +Z, antennas
+//   BasketHoop     a backboard with its ring in front of it
+//   Rocket         a firework rocket standing along +Y
+#include <assimp/Exporter.hpp>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const float kPi = static_cast<float>(M_PI);
+
+struct Vertex {
+    aiVector3D position;
+    aiVector3D normal;
+    float u, v;
+};
+
+struct Geometry {
+    std::vector<Vertex> vertices;
+    std::vector<unsigned> indices;
+
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+        const unsigned base = static_cast<unsigned>(vertices.size());
+        vertices.insert(vertices.end(), {a, b, c, d});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+        const unsigned base = static_cast<unsigned>(vertices.size());
+        vertices.insert(vertices.end(), {a, b, c});
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+    }
+};
+
+struct Part {
+    Geometry geometry;
+    aiColor3D colour;
+};
+
+aiVector3D RotateZ(const aiVector3D& p, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return aiVector3D(c * p.x - s * p.y, s * p.x + c * p.y, p.z);
+}
+
+// A box of the given size about centre, turned by angle about Z; each face
+// counter-clockwise seen from outside.
+Geometry Box(const aiVector3D& centre, const aiVector3D& size, float angle = 0.0f) {
+    Geometry g;
+    const aiVector3D h = size * 0.5f;
+    struct Face {
+        aiVector3D n, r, u;
+    };
+    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    auto scaled = [&h](const aiVector3D& v) { return aiVector3D(v.x * h.x, v.y * h.y, v.z * h.z); };
+    for (const Face& f : faces) {
+        const aiVector3D c = scaled(f.n), r = scaled(f.r), u = scaled(f.u);
+        const aiVector3D n = RotateZ(f.n, angle);
+        auto at = [&](const aiVector3D& p, float uu, float vv) { return Vertex{centre + RotateZ(p, angle), n, uu, vv}; };
+        g.AddQuad(at(c - r - u, 0, 0), at(c + r - u, 1, 0), at(c + r + u, 1, 1), at(c - r + u, 0, 1));
+    }
+    return g;
+}
+
+// A closed cylinder along Z (or Y when upright) about centre.
+Geometry Cylinder(const aiVector3D& centre, float radius, float length, int slices, bool upright = false) {
+    Geometry g;
+    auto place = [&](float x, float y, float z) {
+        return upright ? centre + aiVector3D(x, z, -y) : centre + aiVector3D(x, y, z);
+    };
+    auto dir = [&](float x, float y, float z) { return upright ? aiVector3D(x, z, -y) : aiVector3D(x, y, z); };
+    const float h = length * 0.5f;
+    for (int s = 0; s < slices; ++s) {
+        const float a0 = 2.0f * kPi * s / slices, a1 = 2.0f * kPi * (s + 1) / slices;
+        const float x0 = std::cos(a0), y0 = std::sin(a0), x1 = std::cos(a1), y1 = std::sin(a1);
+        g.AddQuad({place(radius * x0, radius * y0, -h), dir(x0, y0, 0), 0, 0},
+                  {place(radius * x1, radius * y1, -h), dir(x1, y1, 0), 1, 0},
+                  {place(radius * x1, radius * y1, h), dir(x1, y1, 0), 1, 1},
+                  {place(radius * x0, radius * y0, h), dir(x0, y0, 0), 0, 1});
+        g.AddTriangle({place(0, 0, h), dir(0, 0, 1), 0.5f, 0.5f}, {place(radius * x0, radius * y0, h), dir(0, 0, 1), 0, 0},
+                      {place(radius * x1, radius * y1, h), dir(0, 0, 1), 1, 0});
+        g.AddTriangle({place(0, 0, -h), dir(0, 0, -1), 0.5f, 0.5f},
+                      {place(radius * x1, radius * y1, -h), dir(0, 0, -1), 1, 0},
+                      {place(radius * x0, radius * y0, -h), dir(0, 0, -1), 0, 0});
+    }
+    return g;
+}
+
+// A cone standing along +Y from its base at centre.
+Geometry Cone(const aiVector3D& centre, float radius, float height, int slices) {
+    Geometry g;
+    const aiVector3D tip = centre + aiVector3D(0, height, 0);
+    for (int s = 0; s < slices; ++s) {
+        const float a0 = 2.0f * kPi * s / slices, a1 = 2.0f * kPi * (s + 1) / slices;
+        const aiVector3D p0 = centre + aiVector3D(radius * std::cos(a0), 0, -radius * std::sin(a0));
+        const aiVector3D p1 = centre + aiVector3D(radius * std::cos(a1), 0, -radius * std::sin(a1));
+        aiVector3D n = (p0 - tip) ^ (p1 - tip);
+        n.Normalize();
+        g.AddTriangle({tip, n, 0.5f, 1}, {p0, n, 0, 0}, {p1, n, 1, 0});
+        g.AddTriangle({centre, {0, -1, 0}, 0.5f, 0.5f}, {p1, {0, -1, 0}, 1, 0}, {p0, {0, -1, 0}, 0, 0});
+    }
+    return g;
+}
+
+// A flat ring between two radii in the XY plane, front and back faces and
+// both edges, depth along Z.
+Geometry Annulus(float inner, float outer, float depth, int slices, float z = 0.0f) {
+    Geometry g;
+    const float d = depth * 0.5f;
+    auto on = [](float r, int s, int n, float zz) {
+        const float a = 2.0f * kPi * s / n;
+        return aiVector3D(r * std::cos(a), r * std::sin(a), zz);
+    };
+    for (int s = 0; s < slices; ++s) {
+        const aiVector3D front(0, 0, 1), back(0, 0, -1);
+        g.AddQuad({on(inner, s, slices, z + d), front, 0, 0}, {on(outer, s, slices, z + d), front, 1, 0},
+                  {on(outer, s + 1, slices, z + d), front, 1, 1}, {on(inner, s + 1, slices, z + d), front, 0, 1});
+        g.AddQuad({on(inner, s + 1, slices, z - d), back, 0, 0}, {on(outer, s + 1, slices, z - d), back, 1, 0},
+                  {on(outer, s, slices, z - d), back, 1, 1}, {on(inner, s, slices, z - d), back, 0, 1});
+        const aiVector3D n0 = on(1.0f, s, slices, 0), n1 = on(1.0f, s + 1, slices, 0);
+        g.AddQuad({on(outer, s, slices, z - d), n0, 0, 0}, {on(outer, s + 1, slices, z - d), n1, 1, 0},
+                  {on(outer, s + 1, slices, z + d), n1, 1, 1}, {on(outer, s, slices, z + d), n0, 0, 1});
+        if (inner > 0.0f) {
+            g.AddQuad({on(inner, s, slices, z + d), -n0, 0, 0}, {on(inner, s + 1, slices, z + d), -n1, 1, 0},
+                      {on(inner, s + 1, slices, z - d), -n1, 1, 1}, {on(inner, s, slices, z - d), -n0, 0, 1});
+        }
+    }
+    return g;
+}
+
+// A torus of the given radii in the XZ plane (a ring lying flat) or the
+// XY plane (standing, facing Z).
+Geometry Torus(const aiVector3D& centre, float major, float minor, int slices, int sides, bool flat) {
+    Geometry g;
+    auto point = [&](int i, int j, aiVector3D& n) {
+        const float a = 2.0f * kPi * i / slices, b = 2.0f * kPi * j / sides;
+        const aiVector3D ring(std::cos(a), std::sin(a), 0.0f);
+        n = ring * std::cos(b) + aiVector3D(0, 0, std::sin(b));
+        aiVector3D p = ring * major + n * minor;
+        if (flat) {
+            p = aiVector3D(p.x, p.z, -p.y);
+            n = aiVector3D(n.x, n.z, -n.y);
+        }
+        return centre + p;
+    };
+    for (int i = 0; i < slices; ++i) {
+        for (int j = 0; j < sides; ++j) {
+            aiVector3D n00, n10, n11, n01;
+            const aiVector3D p00 = point(i, j, n00), p10 = point(i + 1, j, n10);
+            const aiVector3D p11 = point(i + 1, j + 1, n11), p01 = point(i, j + 1, n01);
+            g.AddQuad({p00, n00, 0, 0}, {p10, n10, 1, 0}, {p11, n11, 1, 1}, {p01, n01, 0, 1});
+        }
+    }
+    return g;
+}
+
+aiMesh* ToMesh(const Geometry& g, const std::string& name, unsigned material) {
+    aiMesh* mesh = new aiMesh();
+    mesh->mName = name;
+    mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    mesh->mMaterialIndex = material;
+    mesh->mNumVertices = static_cast<unsigned>(g.vertices.size());
+    mesh->mVertices = new aiVector3D[mesh->mNumVertices];
+    mesh->mNormals = new aiVector3D[mesh->mNumVertices];
+    mesh->mTextureCoords[0] = new aiVector3D[mesh->mNumVertices];
+    mesh->mNumUVComponents[0] = 2;
+    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
+        mesh->mVertices[i] = g.vertices[i].position;
+        mesh->mNormals[i] = g.vertices[i].normal;
+        mesh->mTextureCoords[0][i] = aiVector3D(g.vertices[i].u, g.vertices[i].v, 0.0f);
+    }
+    mesh->mNumFaces = static_cast<unsigned>(g.indices.size() / 3);
+    mesh->mFaces = new aiFace[mesh->mNumFaces];
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+        aiFace& face = mesh->mFaces[f];
+        face.mNumIndices = 3;
+        face.mIndices = new unsigned[3]{g.indices[3 * f], g.indices[3 * f + 1], g.indices[3 * f + 2]};
+    }
+    return mesh;
+}
+
+aiMaterial* MakeMaterial(const std::string& name, const aiColor3D& colour) {
+    aiMaterial* material = new aiMaterial();
+    const aiString materialName(name);
+    material->AddProperty(&materialName, AI_MATKEY_NAME);
+    const aiColor3D ambient(colour.r * 0.45f, colour.g * 0.45f, colour.b * 0.45f), specular(0.3f, 0.3f, 0.3f);
+    material->AddProperty(&ambient, 1, AI_MATKEY_COLOR_AMBIENT);
+    material->AddProperty(&colour, 1, AI_MATKEY_COLOR_DIFFUSE);
+    material->AddProperty(&specular, 1, AI_MATKEY_COLOR_SPECULAR);
+    const float shininess = 8.0f;
+    material->AddProperty(&shininess, 1, AI_MATKEY_SHININESS);
+    return material;
+}
+
+bool Export(const std::string& name, const std::vector<Part>& parts, const std::string& folder) {
+    const unsigned count = static_cast<unsigned>(parts.size());
+    aiScene scene;
+    scene.mRootNode = new aiNode("RootNode");
+    aiNode* child = new aiNode(name);
+    child->mNumMeshes = count;
+    child->mMeshes = new unsigned[count];
+    for (unsigned i = 0; i < count; ++i) child->mMeshes[i] = i;
+    child->mParent = scene.mRootNode;
+    scene.mRootNode->addChildren(1, &child);
+    scene.mNumMeshes = count;
+    scene.mMeshes = new aiMesh*[count];
+    scene.mNumMaterials = count;
+    scene.mMaterials = new aiMaterial*[count];
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string part = name + "Part" + std::to_string(i);
+        scene.mMeshes[i] = ToMesh(parts[i].geometry, part, i);
+        scene.mMaterials[i] = MakeMaterial(part, parts[i].colour);
+    }
+    Assimp::Exporter exporter;
+    const std::string path = folder + "/" + name + ".fbx";
+    if (exporter.Export(&scene, "fbxa", path) != AI_SUCCESS) {
+        std::printf("Could not write %s: %s\n", path.c_str(), exporter.GetErrorString());
+        return false;
+    }
+    std::printf("Wrote %s (%u parts)\n", path.c_str(), count);
+    return true;
+}
+
+const aiColor3D kRed(0.85f, 0.1f, 0.1f), kWhite(0.95f, 0.93f, 0.88f), kDark(0.12f, 0.1f, 0.1f);
+
+std::vector<Part> ShootingBoard() {
+    return {{Annulus(0.0f, 0.1f, 0.12f, 40), kRed},      {Annulus(0.1f, 0.22f, 0.1f, 40), kWhite},
+            {Annulus(0.22f, 0.34f, 0.1f, 40), kRed},     {Annulus(0.34f, 0.45f, 0.1f, 40), kWhite},
+            {Annulus(0.45f, 0.5f, 0.14f, 40), kDark},    {Box({0, -0.75f, -0.02f}, {0.08f, 0.5f, 0.06f}), kDark}};
+}
+
+std::vector<Part> ShootingPlane() {
+    const aiColor3D body(0.95f, 0.75f, 0.1f), wings(0.15f, 0.35f, 0.8f);
+    return {{Box({0, 0, 0}, {0.3f, 0.3f, 1.4f}), body},
+            {Box({0, 0.02f, 0.15f}, {1.7f, 0.06f, 0.38f}), wings},
+            {Box({0, 0.02f, -0.6f}, {0.7f, 0.05f, 0.22f}), wings},
+            {Box({0, 0.25f, -0.6f}, {0.05f, 0.35f, 0.22f}), kRed},
+            {Box({0, 0.18f, 0.2f}, {0.22f, 0.12f, 0.3f}), aiColor3D(0.5f, 0.8f, 0.95f)}};
+}
+
+std::vector<Part> Propeller() {
+    return {{Box({0, 0, 0}, {0.08f, 0.9f, 0.03f}), kDark},
+            {Box({0, 0, 0}, {0.9f, 0.08f, 0.03f}), kDark},
+            {Cylinder({0, 0, 0.03f}, 0.07f, 0.1f, 16), kRed}};
+}
+
+std::vector<Part> PortalMarker() {
+    const aiColor3D green(0.15f, 0.75f, 0.2f);
+    const float slant = 0.38f;
+    return {{Cylinder({0, 0, 0}, 0.5f, 0.2f, 40), green},
+            {Box({-0.11f, 0.0f, 0.11f}, {0.09f, 0.6f, 0.04f}, -slant), kWhite},
+            {Box({0.11f, 0.0f, 0.11f}, {0.09f, 0.6f, 0.04f}, slant), kWhite},
+            {Box({0.0f, -0.06f, 0.11f}, {0.24f, 0.07f, 0.04f}), kWhite}};
+}
+
+std::vector<Part> PortalMarkerE() {
+    const aiColor3D cap(0.85f, 0.85f, 0.82f), letter(0.1f, 0.1f, 0.15f);
+    return {{Box({0, 0, 0}, {0.9f, 0.9f, 0.25f}), cap},
+            {Box({-0.14f, 0, 0.14f}, {0.08f, 0.52f, 0.04f}), letter},
+            {Box({0.03f, 0.22f, 0.14f}, {0.3f, 0.08f, 0.04f}), letter},
+            {Box({0.0f, 0.0f, 0.14f}, {0.24f, 0.08f, 0.04f}), letter},
+            {Box({0.03f, -0.22f, 0.14f}, {0.3f, 0.08f, 0.04f}), letter}};
+}
+
+std::vector<Part> PortalRing() {
+    return {{Torus({0, 0, 0}, 0.45f, 0.06f, 48, 12, false), aiColor3D(0.65f, 0.25f, 0.95f)},
+            {Annulus(0.36f, 0.39f, 0.02f, 48), aiColor3D(0.95f, 0.85f, 1.0f)}};
+}
+
+std::vector<Part> Television() {
+    const aiColor3D wood(0.45f, 0.27f, 0.12f), screen(0.2f, 0.35f, 0.4f), metal(0.6f, 0.6f, 0.65f);
+    return {{Box({0, 0, 0}, {1.0f, 0.75f, 0.7f}), wood},
+            {Box({-0.08f, 0.0f, 0.351f}, {0.7f, 0.55f, 0.02f}), screen},
+            {Box({0.4f, 0.15f, 0.351f}, {0.1f, 0.1f, 0.02f}), metal},
+            {Box({0.4f, -0.1f, 0.351f}, {0.1f, 0.1f, 0.02f}), metal},
+            {Box({-0.15f, 0.6f, 0}, {0.03f, 0.6f, 0.03f}, 0.45f), metal},
+            {Box({0.15f, 0.6f, 0}, {0.03f, 0.6f, 0.03f}, -0.45f), metal},
+            {Box({0, -0.45f, 0}, {0.8f, 0.15f, 0.5f}), kDark}};
+}
+
+std::vector<Part> BasketHoop() {
+    return {{Box({0, 0, 0}, {1.2f, 0.8f, 0.06f}), kWhite},
+            {Box({0, -0.1f, 0.035f}, {0.4f, 0.3f, 0.01f}), kRed},
+            {Torus({0, -0.3f, 0.33f}, 0.28f, 0.025f, 32, 8, true), aiColor3D(0.95f, 0.4f, 0.05f)}};
+}
+
+std::vector<Part> Rocket() {
+    const aiColor3D body(0.85f, 0.15f, 0.5f), nose(0.95f, 0.85f, 0.15f);
+    return {{Cylinder({0, 0, 0}, 0.12f, 0.8f, 20, true), body},
+            {Cone({0, 0.4f, 0}, 0.14f, 0.3f, 20), nose},
+            {Box({0, -0.35f, 0}, {0.5f, 0.2f, 0.04f}), nose},
+            {Box({0, -0.35f, 0}, {0.04f, 0.2f, 0.5f}), nose},
+            {Cylinder({0, -0.5f, 0}, 0.015f, 0.4f, 8, true), aiColor3D(0.5f, 0.35f, 0.2f)}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    bool ok = Export("ShootingBoard", ShootingBoard(), folder);
+    ok = Export("ShootingPlane", ShootingPlane(), folder) && ok;
+    ok = Export("Propeller", Propeller(), folder) && ok;
+    ok = Export("PortalMarker", PortalMarker(), folder) && ok;
+    ok = Export("PortalMarkerE", PortalMarkerE(), folder) && ok;
+    ok = Export("PortalRing", PortalRing(), folder) && ok;
+    ok = Export("Television", Television(), folder) && ok;
+    ok = Export("BasketHoop", BasketHoop(), folder) && ok;
+    ok = Export("Rocket", Rocket(), folder) && ok;
+    return ok ? 0 : 1;
+}

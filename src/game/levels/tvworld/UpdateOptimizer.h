@@ -1,0 +1,36 @@
+#pragma once
+/*
+ * UpdateOptimizer: hides the objects of a region (its object's subtree)
+ * while the vehicle is outside the region's rectangle on the ground plane,
+ * and shows them when it drives in. Each switch sends the vehicle's TV-world
+ * state again, so the objects of the current world show and those of the
+ * other world stay hidden.
+ */
+#include "vexlorengine/ecs/Component.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+class GameObject;
+
+class UpdateOptimizer : public Component {
+    VEXLOR_COMPONENT(UpdateOptimizer, Component)
+
+public:
+    void Awake() override;
+    void Update() override;
+    void Edit() override;
+    void ToJson(Json::Value& value) override;
+    void FromJson(Json::Value& value) override;
+
+    // Strictly inside on all four sides: the border counts as outside.
+    bool Inside(const glm::vec3& position) const;
+
+    GameObject* mVehicle = nullptr;
+    bool mShown = false;
+    glm::vec2 mMinRange{0.0f};
+    glm::vec2 mMaxRange{0.0f};
+
+private:
+    bool VehicleInside() const;
+};

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The shooting range with the first board straight in the line of fire: a
+# left click destroys it, and the HUD's board counter changes from 0/10 to
+# 1/10 (the counter's pixels differ, and stay so after the icon's pulse),
+# while the plane counter stays as it was.
+source "$(dirname "$0")/lib.sh"
+
+python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigame1 --no-intro \
+  --move Board0 6 0.9 0 --scale Board0 2 || fail "could not stage the level"
+
+changed() {
+  local count
+  count=$(compare -metric AE -fuzz 10% "$WORK/$1.png[$3]" "$WORK/$2.png[$3]" null: 2>&1 | cut -d' ' -f1)
+  count=${count%.*}
+  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
+  echo "$count"
+}
+
+# The window is drawn only while it has the focus, and a fresh window may
+# show what an earlier one left until the game's first (slow) frame: the
+# game runs once the countdown's text changed twice in a row between drawn
+# shots a second apart.
+drawn() { [ "$(convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0)" -ge 50 ]; }
+wait_for_countdown() {
+  local tries=0 runs=0
+  import -window "$WINDOW" "$WORK/tick0.png" 2>/dev/null
+  while [ $tries -lt 45 ]; do
+    xdotool windowfocus "$WINDOW" 2>/dev/null || true
+    sleep 1.1
+    import -window "$WINDOW" "$WORK/tick1.png" 2>/dev/null || continue
+    if drawn tick0 && drawn tick1 && [ "$(changed tick0 tick1 300x60+490+10)" -gt 20 ]; then
+      runs=$((runs + 1))
+      [ $runs -ge 2 ] && return 0
+    else
+      runs=0
+    fi
+    mv "$WORK/tick1.png" "$WORK/tick0.png"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the countdown ran"
+    tries=$((tries + 1))
+  done
+  fail "the countdown did not run within 50 s"
+}
+
+shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
+
+start_game
+wait_for_window
+wait_for_countdown
+grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
+xdotool mousemove --window "$WINDOW" 640 360
+sleep 1
+shot before
+# The counters sit at the left under the screw counter: boards, then planes.
+boards="90x34+95+183"
+planes="90x34+95+248"
+# A click is held over several frames; a loaded machine may draw a frame
+# a second, so the click is repeated (up to five times) until the counter
+# shows the hit.
+board_change=0
+for attempt in 1 2 3 4 5; do
+  xdotool mousedown 1
+  sleep 1.2
+  xdotool mouseup 1
+  sleep 2
+  shot after
+  board_change=$(changed before after "$boards")
+  [ "$board_change" -gt 40 ] && break
+done
+board_change=$(changed before after "$boards")
+plane_change=$(changed before after "$planes")
+artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}"
+mkdir -p "$artifacts"
+cp "$WORK/before.png" "$artifacts/minigame-before-shot.png"
+cp "$WORK/after.png" "$artifacts/minigame-after-shot.png"
+[ "$board_change" -gt 40 ] || fail "the board counter did not change after the shot ($board_change pixels)"
+[ "$plane_change" -lt 10 ] || fail "the plane counter changed although no plane was hit ($plane_change pixels)"
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+echo "PASS (board counter: $board_change pixels changed, plane counter: $plane_change)"
