@@ -20,7 +20,7 @@ PERSPECTIVE, ORTHOGRAPHIC = 0, 1
 
 
 def model(name="Cube", shader="Phong", cameras=None, visible=True, outline=False, blend=False):
-    """A ModelRenderer; `cameras` lists the camera objects that draw it (None: the level's default)."""
+    """A ModelRenderer; `cameras` lists the camera objects that must not draw it (None: every camera)."""
     cams = [Ref(c) for c in cameras] if cameras else None
     return {
         "mBlendActive": blend,
@@ -114,7 +114,7 @@ def camera(kind=PERSPECTIVE, preference=0, active=True, skybox=True, fov=0.78539
 
 def text(english, cameras=None, color=(1, 1, 1), scale=0.01, font="Comic Sans", visible=True,
          spanish="", basque="", catalan=""):
-    """A Text drawn by the given cameras (usually the HUD camera)."""
+    """A Text; `cameras` lists the camera objects that must not draw it (None: every camera)."""
     cams = [Ref(c) for c in cameras] if cameras else None
     return {
         "lBasque": basque,

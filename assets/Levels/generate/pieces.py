@@ -59,10 +59,10 @@ def _collect_sound(level):
 
 def key(level, name, pos):
     """A key (`KeyObjective`, tag "Objective") floating above `pos`."""
-    o = shape(name, model="Cube", color=KEY_COLOR, pos=pos, scale=(0.5, 1.2, 0.5), rot=(0, 0, 45),
-              tags=["Objective"])
+    level.use_model("Models/Key.fbx")
+    o = shape(name, model="Key", color=KEY_COLOR, pos=pos, scale=(1.3, 1.3, 1.3), tags=["Objective"])
     o.components["Material"]["mShininess"] = 64.0
-    o.add("Collider", c.collider(GROUP_COLLECTIBLES, ghost=True, scale=(3, 2, 3)))
+    o.add("Collider", c.collider(GROUP_COLLECTIBLES, ghost=True, scale=(1.2, 1.8, 1.2)))
     o.add("KeyObjective", None)
     o.child(_collect_sound(level))
     return o
@@ -72,9 +72,10 @@ def screw(level, name, pos, path_points=None, magnet=True):
     """A screw (`Collectible`, tag "Collectible"); `path_points` makes it
     travel a loop of (position, time) points; `magnet` lets it fly to a
     vehicle that comes near."""
-    o = shape(name, model="Sphere", color=SCREW_COLOR, pos=pos, scale=(0.6, 0.6, 0.6), tags=["Collectible"])
+    level.use_model("Models/Screw.fbx")
+    o = shape(name, model="Screw", color=SCREW_COLOR, pos=pos, scale=(0.9, 0.9, 0.9), tags=["Collectible"])
     o.components["Material"]["mShininess"] = 48.0
-    o.add("Collider", c.collider(GROUP_COLLECTIBLES, ghost=True, shape=c.SPHERE, scale=(1.5, 1.5, 1.5)))
+    o.add("Collider", c.collider(GROUP_COLLECTIBLES, ghost=True, shape=c.SPHERE, scale=(1.0, 1.0, 1.0)))
     o.add("Collectible", None)
     if path_points:
         o.add("Path3D", c.path(path_points))
@@ -83,7 +84,7 @@ def screw(level, name, pos, path_points=None, magnet=True):
     burst.add("ParticleSystem", c.particles(mActive=False, mDiffuseMin=c.vec(1, 0.9, 0.3),
                                             mDiffuseMax=c.vec(1, 1, 0.6), mNumberParticlesTotal=20))
     magnetize = o.child(Obj("CollectedMagnetize"))
-    magnetize.add("Collider", c.collider(GROUP_COLLECTIBLES, ghost=True, shape=c.SPHERE, scale=(6, 6, 6)))
+    magnetize.add("Collider", c.collider(GROUP_COLLECTIBLES, ghost=True, shape=c.SPHERE, scale=(5, 5, 5)))
     if magnet:
         magnetize.add("Magnetized", {"mTimeForGetting": 0.6})
     return o
@@ -118,9 +119,10 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
     if overworld:
         level.use_archetype("MissingKeys")
     o = Obj(name, pos=pos, rot=(0, rot_y, 0))
-    door = o.child(shape(name + "Door", model="Cube", color=color, pos=(0, 2.5, 0), scale=(4.0, 5.0, 1.0)))
+    level.use_model("Models/Door.fbx")
+    door = o.child(shape(name + "Door", model="Door", color=color, pos=(0, 2.5, 0), scale=(4.0, 5.0, 1.0)))
     door.components["ModelRenderer"]["mMaterialFromLoad"] = True
-    door.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, scale=(1.2, 1.0, 3.0)))
+    door.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, scale=(1.2, 1.0, 6.0)))
     door.add("ChangeLevelCollision", {"mNextLevel": next_level, "mOverworld": bool(overworld),
                                       "mScrewsNeeded": int(keys)})
     sparkle = door.child(Obj(name + "Sparkle", pos=(0, 0, 0.8)))
@@ -183,6 +185,8 @@ def kamikaze(level, name, pos, patrol=((4, 0), (4, 4), (0, 4)), drops=False, tri
     o = _template("Kamikaze")
     o.name = name
     o.pos = tuple(pos)
+    level.use_model("Models/SpikeBall.fbx")
+    o.components["ModelRenderer"]["mModelName"] = "SpikeBall"
     k = o.components["Kamikaze"]
     k["triggerPoint"] = c.vec(pos)
     k["triggerRadiusPoint"] = float(trigger)
@@ -245,14 +249,9 @@ def display_vehicle(pos, rot_y=0.0):
     return o
 
 
-def display_kamikaze(pos):
-    o = shape("DisplayKamikaze", model="Sphere", color=(0.9, 0.1, 0.1), pos=pos, scale=1.5)
-    for i, (x, y, z) in enumerate(((0.5, 0, 0), (-0.5, 0, 0), (0, 0.5, 0), (0, -0.5, 0), (0, 0, 0.5), (0, 0, -0.5))):
-        sx = 0.5 if x else 0.15
-        sy = 0.5 if y else 0.15
-        sz = 0.5 if z else 0.15
-        o.child(shape("DisplaySpike%d" % i, color=(0.3, 0.05, 0.05), pos=(x, y, z), scale=(sx, sy, sz)))
-    return o
+def display_kamikaze(level, pos):
+    level.use_model("Models/SpikeBall.fbx")
+    return shape("DisplayKamikaze", model="SpikeBall", color=(0.9, 0.1, 0.1), pos=pos, scale=1.8)
 
 
 # --- puzzle props --------------------------------------------------------------

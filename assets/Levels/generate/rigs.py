@@ -513,14 +513,16 @@ def hud(level):
                            scale=(4.0, 0.35, 0.1), id=ids(), plain=True))
     bar.add("DurvoHUD", {"mHealthHUDType": 0, "mTimeAnimationBleeding": 0.4})
     root.child(label("HealthLabel", "Health", (-8.4, 4.05, z), scale=0.004, id=ids()))
-    root.child(shape("ScrewIcon", model="Sphere", color=(0.95, 0.8, 0.2), pos=(-8.1, 3.2, z),
-                     scale=(0.45, 0.45, 0.1), id=ids()))
+    level.use_model("Models/Screw.fbx")
+    level.use_model("Models/Key.fbx")
+    root.child(shape("ScrewIcon", model="Screw", color=(0.95, 0.9, 0.6), pos=(-8.1, 3.2, z),
+                     scale=(0.7, 0.7, 0.7), id=ids()))
     screws = root.child(label("CollectiblesText", "0/0", (-7.6, 3.0, z), scale=0.005, id=ids()))
     screws.add("CollectiblesHUD", None)
     for i in range(3):
-        key = root.child(shape("KeyIcon%d" % i, color=(1.0, 0.85, 0.1), pos=(5.4 + 0.8 * i, 4.2, z),
-                               scale=(0.45, 0.45, 0.1), rot=(0, 0, 45), id=ids()))
-        # Unlit keys show the model's own grey; a lit one takes its Material.
+        key = root.child(shape("KeyIcon%d" % i, model="Key", color=(1.0, 0.85, 0.1), pos=(5.4 + 0.8 * i, 4.2, z),
+                               scale=(0.9, 0.9, 0.9), id=ids()))
+        # Unlit keys show the model's own grey; a lit one takes its gold Material.
         key.components["ModelRenderer"]["mMaterialFromLoad"] = True
         key.add("ObjectivesHUD", {"mPos": i + 1})
     turrets = root.child(label("TurretCountText", "", (5.4, 3.2, z), scale=0.005, id=ids()))

@@ -26,7 +26,7 @@ def build():
     level.add(sun)
     level.add(shape("MenuFloor", color=(0.42, 0.5, 0.38), pos=(0, -0.5, 0), scale=(120, 1, 120)))
     level.add(pieces.display_vehicle((0.0, 0.0, 2.0), rot_y=35.0))
-    level.add(pieces.display_kamikaze((-5.0, 1.5, -4.0)))
+    level.add(pieces.display_kamikaze(level, (-5.0, 1.5, -4.0)))
     base = level.add(shape("DisplayTurretBase", color=(0.3, 0.3, 0.35), pos=(7.0, 0.75, -6.0), scale=(2.0, 1.5, 2.0)))
     head = base.child(shape("DisplayTurretHead", color=(0.85, 0.55, 0.1), pos=(0, 0.8, 0), scale=(0.8, 0.8, 0.8)))
     head.child(shape("DisplayTurretGun", color=(0.1, 0.1, 0.1), pos=(0, 0.1, 0.8), scale=(0.3, 0.3, 1.2)))
@@ -36,10 +36,12 @@ def build():
                                    "mFreqX": 0.7, "mFreqY": 1.1, "mFreqZ": 0.5})
     flyer.child(shape("DisplayHelix", color=(0.05, 0.05, 0.05), pos=(0, 0.75, 0), scale=(2.0, 0.1, 0.25)))
     for i, (x, z) in enumerate(((3.0, 5.0), (4.5, 3.0), (-2.5, 6.0))):
-        level.add(shape("DisplayScrew%d" % i, model="Sphere", color=pieces.SCREW_COLOR, pos=(x, 0.8, z),
-                        scale=0.5))
-    level.add(shape("DisplayKey", color=pieces.KEY_COLOR, pos=(-2.0, 1.5, 1.0), scale=(0.5, 1.2, 0.5),
-                    rot=(0, 30, 45)))
+        level.add(shape("DisplayScrew%d" % i, model="Screw", color=pieces.SCREW_COLOR, pos=(x, 0.8, z),
+                        scale=0.9, rot=(0, 40 * i, 0)))
+    level.use_model("Models/Screw.fbx")
+    level.use_model("Models/Key.fbx")
+    level.add(shape("DisplayKey", model="Key", color=pieces.KEY_COLOR, pos=(-2.0, 1.5, 1.0), scale=1.6,
+                    rot=(0, 30, 0)))
     sparks = level.add(Obj("Sparks", pos=(-5.0, 2.5, -4.0)))
     sparks.add("ParticleSystem", c.particles(mLoop=True, mDiffuseMin=c.vec(1, 0.5, 0), mDiffuseMax=c.vec(1, 0.8, 0.1),
                                              mMaxLifeTime=1.6, mMinLifeTime=0.8, mNumberParticlesTotal=60))

@@ -2,6 +2,7 @@
 kinds of turret; reached from the editor (File > Change Level)."""
 
 import rigs
+from components import collider, material, model, rigid_body
 from rovlevel import Level, Obj
 
 DESCRIPTION = "Test level for level changes"
@@ -24,705 +25,84 @@ def build():
          'mSpecular': {'x': 1.0, 'y': 1.0, 'z': 1.0}})
     level.add(o)
     o = Obj('Floor', pos=(0.0, -0.5, 0.0), scale=(160.0, 1.0, 160.0), tags=['Floor'])
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.18000000000000002, 'y': 0.24, 'z': 0.16000000000000003},
-         'mDiffuse': {'x': 0.45, 'y': 0.6, 'z': 0.4},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.45, 0.6, 0.4)))
+    o.add('ModelRenderer', model())
     level.add(o)
-    o = Obj('Tile', pos=(-48.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-48.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-48.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-48.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-32.0, 0.01, -32.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-32.0, 0.01, 0.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-32.0, 0.01, 32.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-16.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-16.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-16.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(-16.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(0.0, 0.01, -32.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(0.0, 0.01, 0.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(0.0, 0.01, 32.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(16.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(16.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(16.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(16.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(32.0, 0.01, -32.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(32.0, 0.01, 0.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(32.0, 0.01, 32.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(48.0, 0.01, -48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(48.0, 0.01, -16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(48.0, 0.01, 16.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
-    o = Obj('Tile', pos=(48.0, 0.01, 48.0), scale=(8.0, 0.02, 8.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.168, 'z': 0.11200000000000002},
-         'mDiffuse': {'x': 0.3, 'y': 0.42, 'z': 0.28},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    level.add(o)
+    # A checkerboard of darker tiles on the yard.
+    for i in range(-3, 4):
+        for j in range(-3, 4):
+            if (i + j) % 2 != 0:
+                continue
+            o = Obj('Tile', pos=(16.0 * i, 0.01, 16.0 * j), scale=(8.0, 0.02, 8.0))
+            o.add('Material', material((0.3, 0.42, 0.28)))
+            o.add('ModelRenderer', model())
+            level.add(o)
     o = Obj('WallNorth', pos=(0.0, 3.0, -80.0), scale=(160.0, 6.0, 1.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 8,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
-         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(8))
+    o.add('Material', material((0.6, 0.55, 0.5)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('WallSouth', pos=(0.0, 3.0, 80.0), scale=(160.0, 6.0, 1.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 8,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
-         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(8))
+    o.add('Material', material((0.6, 0.55, 0.5)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('WallEast', pos=(80.0, 3.0, 0.0), scale=(1.0, 6.0, 160.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 8,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
-         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(8))
+    o.add('Material', material((0.6, 0.55, 0.5)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('WallWest', pos=(-80.0, 3.0, 0.0), scale=(1.0, 6.0, 160.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 8,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.22000000000000003, 'z': 0.2},
-         'mDiffuse': {'x': 0.6, 'y': 0.55, 'z': 0.5},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(8))
+    o.add('Material', material((0.6, 0.55, 0.5)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate0', pos=(-12.0, 1.5, -18.0), scale=(3.0, 3.0, 3.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.34, 'y': 0.06, 'z': 0.04000000000000001},
-         'mDiffuse': {'x': 0.85, 'y': 0.15, 'z': 0.1},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.85, 0.15, 0.1)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate1', pos=(10.0, 2.0, -25.0), scale=(4.0, 4.0, 4.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.12, 'z': 0.36000000000000004},
-         'mDiffuse': {'x': 0.15, 'y': 0.3, 'z': 0.9},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.15, 0.3, 0.9)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate2', pos=(25.0, 1.25, 5.0), scale=(2.5, 2.5, 2.5))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.30000000000000004, 'z': 0.08000000000000002},
-         'mDiffuse': {'x': 0.9, 'y': 0.75, 'z': 0.2},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.9, 0.75, 0.2)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate3', pos=(-25.0, 2.5, 10.0), scale=(5.0, 5.0, 5.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.24, 'y': 0.08000000000000002, 'z': 0.32000000000000006},
-         'mDiffuse': {'x': 0.6, 'y': 0.2, 'z': 0.8},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.6, 0.2, 0.8)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate4', pos=(0.0, 3.0, -45.0), scale=(6.0, 6.0, 6.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.32000000000000006, 'z': 0.32000000000000006},
-         'mDiffuse': {'x': 0.2, 'y': 0.8, 'z': 0.8},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.2, 0.8, 0.8)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate5', pos=(18.0, 1.5, 30.0), scale=(3.0, 3.0, 3.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.34, 'y': 0.06, 'z': 0.04000000000000001},
-         'mDiffuse': {'x': 0.85, 'y': 0.15, 'z': 0.1},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.85, 0.15, 0.1)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Crate6', pos=(-15.0, 2.0, 35.0), scale=(4.0, 4.0, 4.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.12, 'z': 0.36000000000000004},
-         'mDiffuse': {'x': 0.15, 'y': 0.3, 'z': 0.9},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.15, 0.3, 0.9)))
+    o.add('ModelRenderer', model())
     level.add(o)
     o = Obj('Ramp', pos=(-35.0, 0.5, -20.0), scale=(8.0, 1.0, 12.0))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 3,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o.add('Material', {'mAmbient': {'x': 0.27999999999999997, 'y': 0.2, 'z': 0.12},
-         'mDiffuse': {'x': 0.7, 'y': 0.5, 'z': 0.3},
-         'mDiffuseTex': '',
-         'mShininess': 16.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Collider', collider(3))
+    o.add('Material', material((0.7, 0.5, 0.3)))
+    o.add('ModelRenderer', model())
     level.add(o)
     rigs.vehicle(level, 0.0, 0.0, 10.0)
     level.use_archetype("TurretBullet")
     level.use_sound("TurretShoot.wav")
     o = Obj('Kamikaze', pos=(-22.0, 0.6, -10.0), scale=(1.5, 1.5, 1.5))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 2,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.0, 'y': 1.0, 'z': 1.0}},
-         'mCollisionGroup': 5,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
+    o.add('Collider', collider(5, shape=2))
     o.add('Kamikaze', {'mBounceForce': 900.0,
          'mCurrentTime': 0.0,
          'mCurrentTimeExplode': 0.0,
@@ -738,19 +118,8 @@ def build():
          'radiusPath': 5.0,
          'triggerPoint': {'x': -18.0, 'y': 0.6, 'z': -6.0},
          'triggerRadiusPoint': 9.0})
-    o.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.04000000000000001, 'z': 0.04000000000000001},
-         'mDiffuse': {'x': 0.9, 'y': 0.1, 'z': 0.1},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Sphere',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': False,
-         'size': 0})
+    o.add('Material', material((0.9, 0.1, 0.1), shininess=32.0))
+    o.add('ModelRenderer', model('Sphere', visible=False))
     o.add('Path3D', {'PathsPoint': [{'mName': 'Point0',
                          'mPoint': {'x': -22.0, 'y': 0.6, 'z': -10.0},
                          'mTime': 0.0,
@@ -784,7 +153,7 @@ def build():
          'mPointNumber': 5,
          'mPointsSize': 5,
          'mSegmentNumber': 1})
-    o.add('RigidBody', {'mDrag': 1.0, 'mGravity': 20.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 2})
+    o.add('RigidBody', rigid_body(inv_mass=1.0, gravity=20.0, drag=1.0, restitution=1.0, state=2))
     o_0 = Obj('KamikazeTrail', pos=(0.0, 0.0, 0.0))
     o_0.add('ParticleSystem', {'mActive': True,
          'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
@@ -932,43 +301,13 @@ def build():
     o.child(o_4)
     level.add(o)
     o = Obj('TurretBase', pos=(20.0, 0.75, -20.0))
-    o.add('Material', {'mAmbient': {'x': 0.12, 'y': 0.12, 'z': 0.13999999999999999},
-         'mDiffuse': {'x': 0.3, 'y': 0.3, 'z': 0.35},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o.add('Material', material((0.3, 0.3, 0.35), shininess=32.0))
+    o.add('ModelRenderer', model())
     o.add('TurretBody', {})
     o_0 = Obj('Turret', pos=(0.0, 1.2, 0.0), scale=(1.6, 1.2, 1.6))
-    o_0.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 2.0, 'y': 1.5, 'z': 2.0}},
-         'mCollisionGroup': 5,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
-    o_0.add('Material', {'mAmbient': {'x': 0.32000000000000006, 'y': 0.22000000000000003, 'z': 0.04000000000000001},
-         'mDiffuse': {'x': 0.8, 'y': 0.55, 'z': 0.1},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o_0.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Sphere',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o_0.add('Collider', collider(5, scale=(2.0, 1.5, 2.0)))
+    o_0.add('Material', material((0.8, 0.55, 0.1), shininess=32.0))
+    o_0.add('ModelRenderer', model('Sphere'))
     o_0.add('Turret', {'mAngleLimit': 35.0,
          'mAttackTime': 1.2,
          'mBulletLifeTime': 3.0,
@@ -982,19 +321,8 @@ def build():
          'mPatrolSpeed': 40.0,
          'mTargetTime': 2.0})
     o_0_0 = Obj('TurretGun', pos=(0.0, 0.1, 0.8), scale=(0.25, 0.25, 1.0))
-    o_0_0.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.08000000000000002, 'z': 0.08000000000000002},
-         'mDiffuse': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o_0_0.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o_0_0.add('Material', material((0.2, 0.2, 0.2), shininess=32.0))
+    o_0_0.add('ModelRenderer', model())
     o_0_0_0 = Obj('TurretMuzzle', pos=(0.0, 0.0, 0.8))
     o_0_0.child(o_0_0_0)
     o_0.child(o_0_0)
@@ -1082,30 +410,11 @@ def build():
     o.child(o_2)
     level.add(o)
     o = Obj('FlyingTurret', pos=(-6.0, 1.5, -32.0), scale=(1.5, 1.5, 1.5))
-    o.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 2,
-                        'mGhost': True,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 1.2, 'y': 1.2, 'z': 1.2}},
-         'mCollisionGroup': 5,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
+    o.add('Collider', collider(5, shape=2, ghost=True, scale=(1.2, 1.2, 1.2)))
     o.add('FlyingTurret', {'mChasePlayer': {'mRadius': 12.0}, 'mDropsScrew': False, 'mHeight': 6.0})
-    o.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.16000000000000003, 'z': 0.36000000000000004},
-         'mDiffuse': {'x': 0.2, 'y': 0.4, 'z': 0.9},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Sphere',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
-    o.add('RigidBody', {'mDrag': 1.0, 'mGravity': 0.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 2})
+    o.add('Material', material((0.2, 0.4, 0.9), shininess=32.0))
+    o.add('ModelRenderer', model('Sphere'))
+    o.add('RigidBody', rigid_body(inv_mass=1.0, gravity=0.0, drag=1.0, restitution=1.0, state=2))
     o_0 = Obj('Explosion', pos=(0.0, 0.0, 0.0))
     o_0.add('ParticleSystem', {'mActive': False,
          'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
@@ -1154,60 +463,19 @@ def build():
          'size': 0})
     o.child(o_0)
     o_1 = Obj('TurretCannon', pos=(0.0, 0.0, 0.7), scale=(0.2, 0.2, 0.6))
-    o_1.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.06, 'z': 0.08000000000000002},
-         'mDiffuse': {'x': 0.15, 'y': 0.15, 'z': 0.2},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o_1.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o_1.add('Material', material((0.15, 0.15, 0.2), shininess=32.0))
+    o_1.add('ModelRenderer', model())
     o.child(o_1)
     o_2 = Obj('Helmet', pos=(0.0, 0.55, 0.0), scale=(0.8, 0.3, 0.8))
-    o_2.add('Material', {'mAmbient': {'x': 0.27999999999999997, 'y': 0.27999999999999997, 'z': 0.30000000000000004},
-         'mDiffuse': {'x': 0.7, 'y': 0.7, 'z': 0.75},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o_2.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Sphere',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o_2.add('Material', material((0.7, 0.7, 0.75), shininess=32.0))
+    o_2.add('ModelRenderer', model('Sphere'))
     o_2_0 = Obj('Helix', pos=(0.0, 1.2, 0.0), scale=(3.0, 0.2, 0.3))
-    o_2_0.add('Material', {'mAmbient': {'x': 0.04000000000000001, 'y': 0.04000000000000001, 'z': 0.04000000000000001},
-         'mDiffuse': {'x': 0.1, 'y': 0.1, 'z': 0.1},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    o_2_0.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    o_2_0.add('Material', material((0.1, 0.1, 0.1), shininess=32.0))
+    o_2_0.add('ModelRenderer', model())
     o_2.child(o_2_0)
     o.child(o_2)
     o_3 = Obj('FlyingActivator', pos=(0.0, 0.0, 7.0))
-    o_3.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-                        'mScale': {'x': 12.0, 'y': 4.0, 'z': 12.0}},
-         'mCollisionGroup': 10,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
+    o_3.add('Collider', collider(10, scale=(12.0, 4.0, 12.0)))
     o_3.add('FlyingEnemyActivator', {})
     o.child(o_3)
     level.add(o)
