@@ -14,40 +14,18 @@
 //   Television     an old television: cabinet, screen facing +Z, antennas
 //   BasketHoop     a backboard with its ring in front of it
 //   Rocket         a firework rocket standing along +Y
-#include <assimp/Exporter.hpp>
-#include <assimp/material.h>
-#include <assimp/scene.h>
+#include "ModelExport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
+using model_export::Geometry;
+using model_export::Vertex;
+
 const float kPi = static_cast<float>(M_PI);
-
-struct Vertex {
-    aiVector3D position;
-    aiVector3D normal;
-    float u, v;
-};
-
-struct Geometry {
-    std::vector<Vertex> vertices;
-    std::vector<unsigned> indices;
-
-    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-        const unsigned base = static_cast<unsigned>(vertices.size());
-        vertices.insert(vertices.end(), {a, b, c, d});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-        const unsigned base = static_cast<unsigned>(vertices.size());
-        vertices.insert(vertices.end(), {a, b, c});
-        indices.insert(indices.end(), {base, base + 1, base + 2});
-    }
-};
 
 struct Part {
     Geometry geometry;
@@ -172,71 +150,15 @@ Geometry Torus(const aiVector3D& centre, float major, float minor, int slices, i
     return g;
 }
 
-aiMesh* ToMesh(const Geometry& g, const std::string& name, unsigned material) {
-    aiMesh* mesh = new aiMesh();
-    mesh->mName = name;
-    mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-    mesh->mMaterialIndex = material;
-    mesh->mNumVertices = static_cast<unsigned>(g.vertices.size());
-    mesh->mVertices = new aiVector3D[mesh->mNumVertices];
-    mesh->mNormals = new aiVector3D[mesh->mNumVertices];
-    mesh->mTextureCoords[0] = new aiVector3D[mesh->mNumVertices];
-    mesh->mNumUVComponents[0] = 2;
-    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
-        mesh->mVertices[i] = g.vertices[i].position;
-        mesh->mNormals[i] = g.vertices[i].normal;
-        mesh->mTextureCoords[0][i] = aiVector3D(g.vertices[i].u, g.vertices[i].v, 0.0f);
-    }
-    mesh->mNumFaces = static_cast<unsigned>(g.indices.size() / 3);
-    mesh->mFaces = new aiFace[mesh->mNumFaces];
-    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
-        aiFace& face = mesh->mFaces[f];
-        face.mNumIndices = 3;
-        face.mIndices = new unsigned[3]{g.indices[3 * f], g.indices[3 * f + 1], g.indices[3 * f + 2]};
-    }
-    return mesh;
-}
-
-aiMaterial* MakeMaterial(const std::string& name, const aiColor3D& colour) {
-    aiMaterial* material = new aiMaterial();
-    const aiString materialName(name);
-    material->AddProperty(&materialName, AI_MATKEY_NAME);
-    const aiColor3D ambient(colour.r * 0.45f, colour.g * 0.45f, colour.b * 0.45f), specular(0.3f, 0.3f, 0.3f);
-    material->AddProperty(&ambient, 1, AI_MATKEY_COLOR_AMBIENT);
-    material->AddProperty(&colour, 1, AI_MATKEY_COLOR_DIFFUSE);
-    material->AddProperty(&specular, 1, AI_MATKEY_COLOR_SPECULAR);
-    const float shininess = 8.0f;
-    material->AddProperty(&shininess, 1, AI_MATKEY_SHININESS);
-    return material;
-}
-
 bool Export(const std::string& name, const std::vector<Part>& parts, const std::string& folder) {
-    const unsigned count = static_cast<unsigned>(parts.size());
-    aiScene scene;
-    scene.mRootNode = new aiNode("RootNode");
-    aiNode* child = new aiNode(name);
-    child->mNumMeshes = count;
-    child->mMeshes = new unsigned[count];
-    for (unsigned i = 0; i < count; ++i) child->mMeshes[i] = i;
-    child->mParent = scene.mRootNode;
-    scene.mRootNode->addChildren(1, &child);
-    scene.mNumMeshes = count;
-    scene.mMeshes = new aiMesh*[count];
-    scene.mNumMaterials = count;
-    scene.mMaterials = new aiMaterial*[count];
-    for (unsigned i = 0; i < count; ++i) {
+    std::vector<aiMesh*> meshes;
+    std::vector<aiMaterial*> materials;
+    for (unsigned i = 0; i < parts.size(); ++i) {
         const std::string part = name + "Part" + std::to_string(i);
-        scene.mMeshes[i] = ToMesh(parts[i].geometry, part, i);
-        scene.mMaterials[i] = MakeMaterial(part, parts[i].colour);
+        meshes.push_back(model_export::ToMesh(parts[i].geometry, part, i));
+        materials.push_back(model_export::MakeMaterial(part, parts[i].colour, 0.45f));
     }
-    Assimp::Exporter exporter;
-    const std::string path = folder + "/" + name + ".fbx";
-    if (exporter.Export(&scene, "fbxa", path) != AI_SUCCESS) {
-        std::printf("Could not write %s: %s\n", path.c_str(), exporter.GetErrorString());
-        return false;
-    }
-    std::printf("Wrote %s (%u parts)\n", path.c_str(), count);
-    return true;
+    return model_export::WriteModel(name, meshes, materials, folder);
 }
 
 const aiColor3D kRed(0.85f, 0.1f, 0.1f), kWhite(0.95f, 0.93f, 0.88f), kDark(0.12f, 0.1f, 0.1f);
