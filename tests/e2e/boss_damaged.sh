@@ -37,7 +37,6 @@ with open(sys.argv[2], "w") as f:
     json.dump(level, f, indent=1)
 PY
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
 
 # Pixels of the health bar's red in the HUD's top-left corner of shot $1.
 health_red() {

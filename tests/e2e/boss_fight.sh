@@ -9,37 +9,12 @@ source "$(dirname "$0")/lib.sh"
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}"
 mkdir -p "$artifacts"
 
-cp "$WORK/assets/Levels/BossArena.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/BossArenaAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu BossArena
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
-
-wait_for_scene() {
-  local tries=0 colours=0
-  while [ $tries -lt 100 ]; do
-    if import -window "$WINDOW" "$WORK/start.png" 2>/dev/null; then
-      colours=$(convert "$WORK/start.png" -format "%k" info: 2>/dev/null || echo 0)
-      [ "$colours" -ge 50 ] && return 0
-    fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the scene was drawn"
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  fail "the scene was not drawn within 10 s (the window shows $colours colours)"
-}
-
-# Pixels that differ between two shots in the region $3.
-changed_pixels() {
-  local count
-  count=$(compare -metric AE -fuzz 5% "$WORK/$1.png[$3]" "$WORK/$2.png[$3]" null: 2>&1 | cut -d' ' -f1)
-  count=${count%.*}
-  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
-  echo "$count"
-}
 
 start_game
 wait_for_window
-wait_for_scene
+wait_for_picture "$WORK/start.png"
 sleep 1
 xdotool windowfocus "$WINDOW" 2>/dev/null || true
 xdotool mousemove --window "$WINDOW" 640 360

@@ -5,8 +5,7 @@
 # start, loud once it has driven onto the activator.
 source "$(dirname "$0")/lib.sh"
 
-cp "$WORK/assets/Levels/BossArena.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/BossArenaAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu BossArena
 use_wave_writer
 wav="$WORK/mix.wav"
 printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$wav" >"$ALSOFT_CONF"

@@ -8,39 +8,12 @@ source "$(dirname "$0")/lib.sh"
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}"
 mkdir -p "$artifacts"
 
-cp "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu Sandbox
 
-# Screenshots the window into $1 once the lit scene is drawn.
-wait_for_scene() {
-  local shot="$1" tries=0 colours=0
-  while [ $tries -lt 100 ]; do
-    if import -window "$WINDOW" "$shot" 2>/dev/null; then
-      colours=$(convert "$shot" -format "%k" info: 2>/dev/null || echo 0)
-      [ "$colours" -ge 50 ] && return 0
-    fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the scene was drawn"
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  fail "the scene was not drawn within 10 s (the window shows $colours colours)"
-}
-
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
-
-# Pixels that differ between two shots, in the region $3 (a geometry) or all.
-changed_pixels() {
-  local a="$WORK/$1.png" b="$WORK/$2.png" count
-  [ -n "${3:-}" ] && { a="$a[$3]"; b="$b[$3]"; }
-  count=$(compare -metric AE -fuzz 5% "$a" "$b" null: 2>&1 | cut -d' ' -f1)
-  count=${count%.*}
-  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
-  echo "$count"
-}
 
 start_game
 wait_for_window
-wait_for_scene "$WORK/start.png"
+wait_for_picture "$WORK/start.png"
 sleep 2
 xdotool windowfocus "$WINDOW" 2>/dev/null || true
 xdotool mousemove --window "$WINDOW" 640 360

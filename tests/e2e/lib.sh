@@ -73,9 +73,10 @@ wait_for_window() {
 }
 
 # Waits until the window shows a drawn scene (at least 50 colours; the
-# window is one flat colour before the first slow frames).
+# window is one flat colour before the first slow frames); the picture is
+# kept in $1 (default $WORK/first-picture.png).
 wait_for_picture() {
-  local shot="$WORK/first-picture.png" tries=0 colours=0
+  local shot="${1:-$WORK/first-picture.png}" tries=0 colours=0
   while [ $tries -lt 200 ]; do
     if import -window "$WINDOW" "$shot" 2>/dev/null; then
       colours=$(convert "$shot" -format "%k" info: 2>/dev/null || echo 0)
@@ -86,6 +87,30 @@ wait_for_picture() {
     tries=$((tries + 1))
   done
   fail "the scene was not drawn within 20 s (the window shows $colours colours)"
+}
+
+# Screenshots the game's window into $WORK/$1.png.
+shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
+
+# Distinct colours of the shot $1.
+colours() { convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0; }
+
+# Pixels that differ between the shots $1 and $2, in the region $3 (a
+# geometry; the whole picture when empty), colours closer than $4 (default
+# 5%) counting as the same.
+changed_pixels() {
+  local a="$WORK/$1.png" b="$WORK/$2.png" count
+  [ -n "${3:-}" ] && { a="$a[$3]"; b="$b[$3]"; }
+  count=$(compare -metric AE -fuzz "${4:-5%}" "$a" "$b" null: 2>&1 | cut -d' ' -f1)
+  count=${count%.*}
+  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
+  echo "$count"
+}
+
+# The level $1 and its asset list stand in for the start level "Menu".
+use_level_as_menu() {
+  cp "$WORK/assets/Levels/$1.json" "$WORK/assets/Levels/Menu.json"
+  cp "$WORK/assets/Levels/Assets/$1Assets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
 }
 
 # Waits until game.log holds at least $2 lines matching $1 (default 1).

@@ -10,8 +10,6 @@ python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigam
   --only-tag MinigameTarget Board0 --move Board0 6 0.9 0 --scale Board0 2 || fail "could not stage the level"
 progress="$WORK/assets/Levels/LevelManager/Menu.json"
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
-colours() { convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0; }
 # Pixels of the portal's purple (red and blue well above green).
 purple() {
   convert "$WORK/$1.png" -fx "(r > 0.35 && b > 0.55 && g < 0.5*b && r < 1.2*b) ? 1 : 0" -format "%[fx:mean*w*h]" info: \

@@ -8,14 +8,6 @@ source "$(dirname "$0")/lib.sh"
 python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigame1 --no-intro \
   --move Board0 6 0.9 0 --scale Board0 2 || fail "could not stage the level"
 
-changed() {
-  local count
-  count=$(compare -metric AE -fuzz 10% "$WORK/$1.png[$3]" "$WORK/$2.png[$3]" null: 2>&1 | cut -d' ' -f1)
-  count=${count%.*}
-  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
-  echo "$count"
-}
-
 # The window is drawn only while it has the focus, and a fresh window may
 # show what an earlier one left until the game's first (slow) frame: the
 # game runs once the countdown's text changed twice in a row between drawn
@@ -28,7 +20,7 @@ wait_for_countdown() {
     xdotool windowfocus "$WINDOW" 2>/dev/null || true
     sleep 1.1
     import -window "$WINDOW" "$WORK/tick1.png" 2>/dev/null || continue
-    if drawn tick0 && drawn tick1 && [ "$(changed tick0 tick1 300x60+490+10)" -gt 20 ]; then
+    if drawn tick0 && drawn tick1 && [ "$(changed_pixels tick0 tick1 300x60+490+10 10%)" -gt 20 ]; then
       runs=$((runs + 1))
       [ $runs -ge 2 ] && return 0
     else
@@ -41,7 +33,6 @@ wait_for_countdown() {
   fail "the countdown did not run within 50 s"
 }
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
 
 start_game
 wait_for_window
@@ -63,11 +54,11 @@ for attempt in 1 2 3 4 5; do
   xdotool mouseup 1
   sleep 2
   shot after
-  board_change=$(changed before after "$boards")
+  board_change=$(changed_pixels before after "$boards" 10%)
   [ "$board_change" -gt 40 ] && break
 done
-board_change=$(changed before after "$boards")
-plane_change=$(changed before after "$planes")
+board_change=$(changed_pixels before after "$boards" 10%)
+plane_change=$(changed_pixels before after "$planes" 10%)
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}"
 mkdir -p "$artifacts"
 cp "$WORK/before.png" "$artifacts/minigame-before-shot.png"

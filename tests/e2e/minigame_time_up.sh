@@ -11,8 +11,6 @@ python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigam
   || fail "could not stage the level"
 progress="$WORK/assets/Levels/LevelManager/Menu.json"
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
-colours() { convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0; }
 # Distinct colours in the countdown's corner of the picture.
 timer_colours() { convert "$WORK/$1.png[300x60+490+10]" -format "%k" info: 2>/dev/null || echo 0; }
 

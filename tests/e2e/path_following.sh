@@ -8,49 +8,23 @@ source "$(dirname "$0")/lib.sh"
 
 fixture="$(dirname "$0")/fixtures/PathLevel.json"
 
-# Screenshots the window into $1 once the lit scene is drawn (the window
-# is one flat colour before the first slow frames).
-wait_for_scene() {
-  local shot="$1" tries=0 colours=0
-  while [ $tries -lt 100 ]; do
-    if import -window "$WINDOW" "$shot" 2>/dev/null; then
-      colours=$(convert "$shot" -format "%k" info: 2>/dev/null || echo 0)
-      if [ "$colours" -ge 50 ]; then
-        sleep 0.5
-        import -window "$WINDOW" "$shot" 2>/dev/null && return 0
-      fi
-    fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the scene was drawn"
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  fail "the scene was not drawn within 10 s (the window shows $colours colours)"
-}
-
-# Pixels that differ between the same region ($3, a geometry) of two shots.
-changed_pixels() {
-  local count
-  count=$(compare -metric AE -fuzz 3% "$1[$3]" "$2[$3]" null: 2>&1 | cut -d' ' -f1)
-  count=${count%.*}
-  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
-  echo "$count"
-}
-
 # Runs the level in Play and takes two screenshots a second apart; sets
 # LEFT and RIGHT to the pixels changed in each half of the window.
 run_and_capture() {
   local label="$1" a="$WORK/$1-a.png" b="$WORK/$1-b.png" width height
   start_game
   wait_for_window
-  wait_for_scene "$a"
+  wait_for_picture "$a"
+  sleep 0.5
+  shot "$label-a"
   sleep 1
   import -window "$WINDOW" "$b" 2>/dev/null || fail "could not take the second screenshot ($label)"
   stop_game
   [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS ($label)"
   width=$(identify -format "%w" "$a")
   height=$(identify -format "%h" "$a")
-  LEFT=$(changed_pixels "$a" "$b" "$((width / 2))x${height}+0+0")
-  RIGHT=$(changed_pixels "$a" "$b" "$((width / 2))x${height}+$((width / 2))+0")
+  LEFT=$(changed_pixels "$label-a" "$label-b" "$((width / 2))x${height}+0+0" 3%)
+  RIGHT=$(changed_pixels "$label-a" "$label-b" "$((width / 2))x${height}+$((width / 2))+0" 3%)
 }
 
 cp "$fixture" "$WORK/assets/Levels/Menu.json"

@@ -6,18 +6,8 @@
 # the start level "Menu".
 source "$(dirname "$0")/lib.sh"
 
-cp "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu Sandbox
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
-
-changed_pixels() {
-  local a="$WORK/$1.png[$3]" b="$WORK/$2.png[$3]" count
-  count=$(compare -metric AE -fuzz 5% "$a" "$b" null: 2>&1 | cut -d' ' -f1)
-  count=${count%.*}
-  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare the screenshots: $count"
-  echo "$count"
-}
 
 start_game
 wait_for_window

@@ -5,8 +5,7 @@
 # sandbox level stands in for the start level "Menu".
 source "$(dirname "$0")/lib.sh"
 
-cp "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu Sandbox
 
 # Names of the objects of the level file $1 made at run time, one a line.
 runtime_objects() {

@@ -9,8 +9,6 @@ source "$(dirname "$0")/lib.sh"
 python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" TubeTVLevel --no-intro --move Durvo 10 0 -9 \
   || fail "could not stage the level"
 
-shot() { import -window "$WINDOW" "$WORK/$1.png" 2>/dev/null || fail "could not take the screenshot $1"; }
-colours() { convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0; }
 # Mean brightness (0..1) of the two bottom corners.
 corners() {
   local a b

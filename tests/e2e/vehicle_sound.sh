@@ -4,8 +4,7 @@
 # is clearly loud, and silent with the effects bus muted.
 source "$(dirname "$0")/lib.sh"
 
-cp "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu Sandbox
 grep -q '"mLevelMusic.mStartWithMusic" : true' "$WORK/assets/Levels/Menu.json" && fail "the Sandbox level starts music: the test would not prove the 3D sound"
 use_wave_writer
 

@@ -7,8 +7,7 @@
 # sound of the level is hushed in the test copy.
 source "$(dirname "$0")/lib.sh"
 
-cp "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
+use_level_as_menu Sandbox
 grep -q '"mLevelMusic.mStartWithMusic" : true' "$WORK/assets/Levels/Menu.json" && fail "the Sandbox level starts music: the test would not prove the 3D sound"
 python3 - "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not move the vehicle in the test copy"
 import json, sys
