@@ -23,7 +23,14 @@ available_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
 by_memory=$(( available_kib / (3 * 524288) ))
 total=$(( cpus < by_memory ? cpus : by_memory ))
 [ "$total" -ge 2 ] || total=2
-per_tree=$(( total / 2 ))
+# The unit-test tree is the larger of the two: it gets three jobs in five.
+asan_jobs=$(( (total * 3 + 2) / 5 ))
+fuzz_jobs=$(( total - asan_jobs ))
+[ "$fuzz_jobs" -ge 1 ] || fuzz_jobs=1
+per_tree=$(( (total + 1) / 2 ))
+# Line tables are all a sanitizer report needs; full debug information and
+# -O2 only make the two trees slower to build.
+flags="-O1 -gline-tables-only -DNDEBUG"
 
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -50,14 +57,16 @@ finish() {
 
 build_asan() {
   CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" \
     -DROVLET_BUILD_TESTS=ON -DROVLET_BUILD_BENCH=OFF -DROVLET_SANITIZE=ON
-  cmake --build build-asan -j"$per_tree"
+  cmake --build build-asan -j"$asan_jobs"
 }
 
 build_fuzz() {
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" \
     -DROVLET_BUILD_TESTS=OFF -DROVLET_BUILD_BENCH=OFF -DROVLET_BUILD_FUZZ=ON
-  cmake --build build-fuzz -j"$per_tree"
+  cmake --build build-fuzz -j"$fuzz_jobs"
 }
 
 test_asan() {

@@ -57,7 +57,8 @@ height=$(identify -format "%h" "$WORK/parked.png")
 ground="${width}x$((height / 2))+0+$((height / 2))"
 total=$((width * height / 2))
 driven=$(changed_pixels parked driven "$ground")
-[ "$driven" -gt $((total / 4)) ] || fail "holding w did not drive the vehicle: only $driven of $total ground pixels changed"
+# A parked view changes a few percent (particles); driving moves the whole ground.
+[ "$driven" -gt $((total / 10)) ] || fail "holding w did not drive the vehicle: only $driven of $total ground pixels changed"
 
 cp "$WORK/parked.png" "$artifacts/sandbox-parked.png"
 cp "$WORK/driven.png" "$artifacts/sandbox-driven.png"

@@ -22,7 +22,6 @@ ln -s "$WORK/outside/victim.txt" "$WORK/assets/Levels/Menu.json.tmp"
 
 start_game
 wait_for_window
-wait_for_log "Window created"
 wait_for_log "Hostile gets a new id"
 sleep 2
 press_chord "$WINDOW" ctrl s

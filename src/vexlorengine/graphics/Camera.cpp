@@ -119,6 +119,7 @@ void Camera::UpdateShake() {
 
 void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
     if (!renderable || HoldsRenderable(renderable)) return;
+    mDrawSet.insert(renderable);
     if (atBack)
         mDrawList.push_back(renderable);
     else
@@ -126,25 +127,45 @@ void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
 }
 
 bool Camera::RemoveRenderable(IRenderable* renderable) {
-    const auto end = std::remove(mDrawList.begin(), mDrawList.end(), renderable);
-    const bool found = end != mDrawList.end();
-    mDrawList.erase(end, mDrawList.end());
-    return found;
+    if (!HoldsRenderable(renderable)) return false;
+    mDrawSet.erase(renderable);
+    mDrawList.erase(std::remove(mDrawList.begin(), mDrawList.end(), renderable), mDrawList.end());
+    return true;
 }
 
 bool Camera::HoldsRenderable(const IRenderable* renderable) const {
-    return std::find(mDrawList.begin(), mDrawList.end(), renderable) != mDrawList.end();
+    if (mDrawSet.size() != mDrawList.size()) mDrawSet = {mDrawList.begin(), mDrawList.end()};
+    return mDrawSet.count(renderable) != 0;
+}
+
+void Camera::InsertRenderables(const std::vector<IRenderable*>& renderables) {
+    HoldsRenderable(nullptr);  // brings the set up to date
+    const int id = GetOwnerId();
+    std::vector<IRenderable*> front;
+    std::vector<IRenderable*> back;
+    for (IRenderable* renderable : renderables) {
+        if (!renderable || renderable->mCameras.count(id) != 0) continue;
+        if (!mDrawSet.insert(renderable).second) continue;
+        (renderable->mBlendActive ? back : front).push_back(renderable);
+    }
+    // Opaque ones each go to the front in turn, so the last comes first.
+    std::reverse(front.begin(), front.end());
+    front.insert(front.end(), mDrawList.begin(), mDrawList.end());
+    front.insert(front.end(), back.begin(), back.end());
+    mDrawList.swap(front);
 }
 
 void Camera::MoveRenderableToBack(IRenderable* renderable) {
     RemoveRenderable(renderable);
     mDrawList.push_back(renderable);
+    mDrawSet.insert(renderable);
 }
 
 void Camera::ClearAllRenderables() {
     const int id = GetOwnerId();
     for (IRenderable* renderable : mDrawList) renderable->mCameras.insert(id);
     mDrawList.clear();
+    mDrawSet.clear();
 }
 
 int Camera::GetOwnerId() const { return mOwner ? static_cast<int>(mOwner->mId) : 0; }

@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include <unordered_set>
 #include <vector>
 
 class IRenderable;
@@ -68,6 +69,9 @@ public:
     // Removes every occurrence; true when there was one.
     bool RemoveRenderable(IRenderable* renderable);
     bool HoldsRenderable(const IRenderable* renderable) const;
+    // Every renderable of the list this camera may show, placed as inserting
+    // them one by one would place them, in one pass (a level start).
+    void InsertRenderables(const std::vector<IRenderable*>& renderables);
     // Puts the renderable at the back (blend switched on).
     void MoveRenderableToBack(IRenderable* renderable);
     // The owner's id goes into every listed renderable's excluded cameras,
@@ -78,6 +82,9 @@ public:
 
     int mPreference = 0;
     std::vector<IRenderable*> mDrawList;
+    // The same renderables as mDrawList, to answer HoldsRenderable without a
+    // search; rebuilt whenever someone changed the list behind its back.
+    mutable std::unordered_set<const IRenderable*> mDrawSet;
     bool mRenderSkyBox = true;
     float mShakeDuration = 0.0f;
     float mShakeTime = -1.0f;

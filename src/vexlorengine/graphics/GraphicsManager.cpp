@@ -446,13 +446,16 @@ void GraphicsManager::MakeFrontLight(Light* light) {
 }
 
 void GraphicsManager::AddRenderable(IRenderable* renderable) {
-    if (std::find(mRenderables.begin(), mRenderables.end(), renderable) == mRenderables.end())
-        mRenderables.push_back(renderable);
+    // The set mirrors the list (rebuilt if the list was changed directly), so
+    // a level of many renderables is not searched once for each of them.
+    if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
+    if (mRenderableSet.insert(renderable).second) mRenderables.push_back(renderable);
 }
 
 void GraphicsManager::RemoveRenderable(IRenderable* renderable) {
     for (Camera* camera : mCameraList) camera->RemoveRenderable(renderable);
     EraseAll(mRenderables, renderable);
+    mRenderableSet.erase(renderable);
 }
 
 void GraphicsManager::AddOutlineComponent(OutlineComponent* outline) {
@@ -464,7 +467,7 @@ void GraphicsManager::RemoveOutlineComponent(OutlineComponent* outline) {
 }
 
 void GraphicsManager::LevelLoaded() {
-    for (IRenderable* renderable : mRenderables) renderable->AddToCameras();
+    for (Camera* camera : mCameraList) camera->InsertRenderables(mRenderables);
     mLevelLoaded = true;
     SetSkybox(mSkybox);
 }

@@ -23,6 +23,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Camera;
@@ -136,6 +137,7 @@ public:
     GLuint mCubeMapProgram = 0;
     std::vector<Camera*> mCameraList;
     std::vector<IRenderable*> mRenderables;
+    std::unordered_set<const IRenderable*> mRenderableSet;
     bool mLevelLoaded = false;
     // The editor's camera, returned by GetMainCamera outside Play. Set by the
     // editor; cleared when that camera leaves the camera list.

@@ -8,7 +8,7 @@ GROUP_ENEMY = 5
 
 
 def flying_enemy():
-    o = Obj('FlyingEnemy', scale=(2.0, 2.0, 2.0))
+    o = Obj('FlyingEnemy', scale=(2.0, 2.0, 2.0), tags=['DontSerialize'])
     o.add('Collider', c.collider(GROUP_ENEMY, shape=c.SPHERE, ghost=True, scale=(1.2, 1.2, 1.2)))
     o.add('FlyingTurret', {'mChasePlayer': {'mRadius': 16.0}, 'mDropsScrew': False, 'mHeight': 8.0})
     o.add('Material', c.material((0.75, 0.2, 0.2), shininess=32.0))
@@ -29,7 +29,7 @@ def flying_enemy():
 
 
 def explosion():
-    o = Obj('Explosion', scale=(6.0, 6.0, 6.0))
+    o = Obj('Explosion', scale=(6.0, 6.0, 6.0), tags=['DontSerialize'])
     o.add('FreeExplosion', None)
     o.add('Material', c.material((1.0, 0.55, 0.1), ambient=(0.8, 0.35, 0.05)))
     o.add('ModelRenderer', c.model('Sphere'))

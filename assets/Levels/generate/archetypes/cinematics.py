@@ -9,7 +9,7 @@ from rovlevel import Obj
 
 
 def build():
-    sign = Obj("MissingKeys")
+    sign = Obj("MissingKeys", tags=["DontSerialize"])
     text = sign.child(Obj("MissingKeysText", pos=(-0.8, 3.2, 1.0)))
     text.add("Text", c.text("x0", color=(1.0, 0.85, 0.2), scale=0.02))
     key = sign.child(Obj("MissingKeysIcon", pos=(-1.6, 3.9, 1.0), scale=(0.5, 0.9, 0.1), rot=(0.0, 0.0, 45.0)))

@@ -9,7 +9,7 @@ def add_time_label():
 
     The manager sets its text, scale and push; its gravity brings it down
     again, and it removes itself once it falls fast enough."""
-    label = Obj("AddTime", scale=(1, 1, 1))
+    label = Obj("AddTime", scale=(1, 1, 1), tags=["DontSerialize"])
     label.add("MinigameAddTime", None)
     # No drag: it must fall five times faster than it rose to go away.
     label.add("RigidBody", rigid_body(drag=1.0))

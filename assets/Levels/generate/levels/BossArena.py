@@ -14,7 +14,9 @@ death. Missiles fall on the tile area, x -42..48 and z -93..3."""
 
 import math
 
+import cinematics
 import components as c
+import pieces
 import rigs
 from rovlevel import Level, Obj, vec, vec4, quat_euler
 
@@ -251,28 +253,27 @@ def look_euler(eye, target):
     return (math.atan2(dy, math.hypot(dx, dz)), math.atan2(-dx, -dz), 0.0)
 
 
-def showcase(name, eye, target, seconds):
+def showcase(level, name, eye, target, seconds):
     """A camera showcase: the vehicle camera cut to eye, looking at target."""
-    o = Obj(name, pos=eye)
-    o.add('CameraShowcase', {'CameraRotation': vec(look_euler(eye, target)), 'mCameraEffect ': False,
-                             'mCameraPosition': vec(eye), 'mCameraTime ': float(seconds)})
-    return o
+    rot = tuple(math.degrees(a) for a in look_euler(eye, target))
+    return cinematics.showcase_camera(level, name, eye, rot, seconds)
 
 
 def showcases(level):
     """The boss's cinematics, each named after the showcase it plays."""
     # The boss glides from above the arena into the pit.
-    level.add(showcase('Damaged', (45.0, 35.0, -30.0), (-35.0, 10.0, 80.0), 6.0))
+    showcase(level, 'Damaged', (45.0, 35.0, -30.0), (-35.0, 10.0, 80.0), 6.0)
     # It is back above the arena with a hurt face.
-    level.add(showcase('LifeDecreased', (20.0, 25.0, 10.0), BOSS_ABOVE, 4.0))
+    showcase(level, 'LifeDecreased', (20.0, 25.0, 10.0), BOSS_ABOVE, 4.0)
     # It sinks and explodes; it ends before the portal's showcase begins.
-    level.add(showcase('Death', (30.0, 12.0, -15.0), (0.0, 60.0, 100.0), 11.0))
+    showcase(level, 'Death', (30.0, 12.0, -15.0), (0.0, 60.0, 100.0), 11.0)
 
 
 def final_portal(level):
     """The way to the ending: hidden until the boss's death names it, then
     the vehicle is put before it and, once the showcase ends, it opens."""
-    portal = showcase('FinalPortal', (-14.0, 10.0, PORTAL[2] - 22.0), PORTAL, 4.0)
+    cinematics.equip_exit(level)
+    portal = showcase(level, 'FinalPortal', (-14.0, 10.0, PORTAL[2] - 22.0), PORTAL, 4.0)
     portal.pos = PORTAL
     portal.scale = (6.0, 8.0, 1.0)
     portal.add('PlaneColor', c.plane_color(0.35, 0.9, 1.0))
@@ -282,19 +283,29 @@ def final_portal(level):
     portal.add('ChangeLevelCollision', {'mNextLevel': 'train', 'mOverworld': False, 'mScrewsNeeded': 0})
     portal.child(particles_child('Particles', mActive=False, mLoop=True, mNumberParticlesTotal=60,
                                  mAreaRadius=0.6, mDiffuseMin=vec(0.5, 1.0, 1.0), mDiffuseMax=vec(0.2, 0.6, 1.0)))
-    level.add(portal)
+
+
+def pickups(level):
+    """What every game level holds for the progress record: a key on the
+    way in, screws and breakable crates in the strips beside the tiles, and
+    a checkpoint just past the activator (a restart puts the vehicle there,
+    and the boss waits until it drives back onto the activator)."""
+    level.add(pieces.key(level, 'ArenaKey', (CENTRE[0], 1.5, -142.0)))
+    west, east = GROUND_MIN[0] + 8.0, GROUND_MAX[0] - 8.0
+    for i, (x, z) in enumerate(((west, -85.0), (east, -85.0), (west, -5.0), (east, -5.0))):
+        level.add(pieces.screw(level, 'ArenaScrew%d' % i, (x, 1.0, z)))
+    level.add(pieces.decoration(level, 'ArenaCrate0', (west, 0.75, -45.0)))
+    level.add(pieces.decoration(level, 'ArenaCrate1', (east, 0.75, -45.0)))
+    level.add(pieces.checkpoint('ArenaCheckpoint', (CENTRE[0], 0.0, -88.0)))
 
 
 def build():
-    level = Level("BossArena", DESCRIPTION, clear_color=(0.12, 0.1, 0.18))
-    durvo = rigs.game_level(level, start=(CENTRE[0], 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2), music="VEZOZE_Level_1")
+    level = Level("BossArena", DESCRIPTION, clear_color=(0.12, 0.1, 0.18), skybox="Degraded")
+    rigs.game_level(level, start=(CENTRE[0], 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2), music="VEZOZE_Level_1")
     # The fight's music starts at the activator; the death switches to the
     # second track.
     level.music("VEZOZE_Level_1", volume=0.5, start=False, fade=(2.0, 2.0))
     level.use_sound("VEZOZE_Level_2.ogg")
-    # The exit plays the pass animation and swings the camera.
-    durvo.components.setdefault('LevelPassAnimation', None)
-    level.find('DurvoCamera').components.setdefault('LookAtWithTime', None)
     level.use_sound("MissileFall.wav")
     level.use_sound("TurretShoot.wav")
     for face in FACES:
@@ -311,4 +322,5 @@ def build():
         missile(level, i)
     showcases(level)
     final_portal(level)
+    pickups(level)
     return level

@@ -100,6 +100,8 @@ def build():
     level.add(o)
     rigs.vehicle(level, 0.0, 0.0, 10.0)
     level.use_archetype("TurretBullet")
+    # Enemies here may be ticked to drop a screw from the inspector.
+    level.use_archetype("DroppedCollectible")
     level.use_sound("TurretShoot.wav")
     o = Obj('Kamikaze', pos=(-22.0, 0.6, -10.0), scale=(1.5, 1.5, 1.5))
     o.add('Collider', collider(5, shape=2))

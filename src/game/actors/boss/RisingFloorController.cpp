@@ -35,7 +35,9 @@ void RisingFloorController::PrepareTile(GameObject* tile) {
     collider->mEnabled = false;
     collider->ClearContacts();
     CollisionSystem::Instance()->ChangeGroup(collider, kTileGroup, collider->GetBodyState());
-    tile->AddComponent<RisingFloor>();
+    // The tiles were woken before their controller: a tile made here is
+    // put to rest as its own wake-up would.
+    if (!tile->GetComponent<RisingFloor>()) tile->AddComponent<RisingFloor>()->Awake();
     Material* material = tile->AddComponent<Material>();
     const float blue = Channel();
     const float green = Channel();

@@ -8,6 +8,7 @@
 #include "game/levels/Reaction.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 class GameObject;
 
@@ -25,7 +26,7 @@ public:
     void OnChangeTVWorldEvent(const ChangeTVWorldEvent& event);
     void PutBallBack();
 
-    GameObject* mBall = nullptr;
+    ObjectHandle mBall;
     bool mActivated = false;
 
 private:

@@ -9,6 +9,7 @@
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 class GameObject;
 class ModelRenderer;
@@ -28,7 +29,7 @@ public:
 
     void OnCollidingPortalEvent(const CollidingPortalEvent& event);
 
-    GameObject* mCamera = nullptr;
+    ObjectHandle mCamera;
     bool mUsingController = false;
 
 private:

@@ -7,6 +7,7 @@
  * other world stay hidden.
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,7 +27,7 @@ public:
     // Strictly inside on all four sides: the border counts as outside.
     bool Inside(const glm::vec3& position) const;
 
-    GameObject* mVehicle = nullptr;
+    ObjectHandle mVehicle;
     bool mShown = false;
     glm::vec2 mMinRange{0.0f};
     glm::vec2 mMaxRange{0.0f};

@@ -56,6 +56,11 @@ TEST(FloorPatternsTest, TheSevenPatternsHoldTheirHeightsAndOutOfRangeIsSafe) {
 
 TEST_F(ArenaTest, TheControllerMakesEachChildATileThatRisesSolidAndSinksPassable) {
     Wake();
+    Frame();
+    for (GameObject* tile : mTiles) {
+        EXPECT_FALSE(tile->GetComponent<RisingFloor>()->mEnabled) << "the boss's flat floor is done at once";
+        EXPECT_FLOAT_EQ(tile->mTransform.mPosition.y, 0.0f);
+    }
     for (int i = 0; i < kTiles; ++i) {
         Collider* collider = TileCollider(i);
         ASSERT_NE(collider, nullptr);
