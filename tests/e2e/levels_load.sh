@@ -11,9 +11,6 @@ levels=$(python3 -c 'import json,sys; print(" ".join(json.load(open(sys.argv[1])
 # Lines that are not the level's: the X server offers no 8-sample visual, and
 # the start-level switch of the test copy announces itself.
 harmless='a window with 8 samples was refused|the level list has no level "Menu"; starting with'
-# An archetype that another part of the game brings is accepted while missing.
-to_come=""
-[ -f "$SOURCE_ASSETS/Archetypes/MissingKeys.json" ] || to_come='MissingKeys'
 
 # The level manager's note that a level has nothing of a kind (the boss
 # arena has no screws) is true, and accepted, only when the level has none.
@@ -43,8 +40,7 @@ for level in $levels; do
     stop_game
     [ "$GAME_STATUS" -eq 0 ] || failures="$failures\n$level ($mode): exit code $GAME_STATUS"
     accepted="$harmless|$(untagged_notes "$level")"
-    bad=$(grep -iE 'error|warning|not found' "$WORK/game.log" | grep -vE "$accepted" |
-          { if [ -n "$to_come" ]; then grep -v "$to_come"; else cat; fi; })
+    bad=$(grep -iE 'error|warning|not found' "$WORK/game.log" | grep -vE "$accepted")
     if [ -n "$bad" ]; then
       failures="$failures\n$level ($mode):\n$bad"
     fi

@@ -21,13 +21,6 @@ namespace {
 
 const std::string kAssets = std::string(ROVLET_SOURCE_DIR) + "/assets/";
 
-// Levels that other parts of the game bring; a door may lead to one before
-// it lands. Each is accepted only while it is missing from the list.
-const std::set<std::string> kLevelsStillToCome = {"ShootingMinigame1", "TubeTVLevel", "BossArena", "train"};
-
-// Likewise an archetype that the level exits bring (the sign over a locked door).
-const std::set<std::string> kArchetypesStillToCome = {"MissingKeys"};
-
 const std::set<std::string> kSkyboxes = {"Degraded", "Level1", "Level2", "Level3", "Whiteboard"};
 
 struct Node {
@@ -139,13 +132,8 @@ TEST_F(LevelContentTest, EveryComponentHasABuilderAndEveryListedAssetExists) {
                 EXPECT_TRUE(ComponentRegistry::Instance()->Has(component))
                     << (*n.value)["mName"].asString() << ": no builder for " << component;
         for (const std::string& kind : assets.getMemberNames())
-            for (const Json::Value& asset : assets[kind]) {
-                const std::string path = asset["PathFile"].asString();
-                bool toCome = false;
-                for (const std::string& name : kArchetypesStillToCome)
-                    toCome = toCome || path == "assets\\Archetypes\\" + name + ".json";
-                EXPECT_TRUE(toCome || Exists(LocalPath(path))) << path;
-            }
+            for (const Json::Value& asset : assets[kind])
+                EXPECT_TRUE(Exists(LocalPath(asset["PathFile"].asString()))) << asset["PathFile"].asString();
         const Json::Value& settings = file.Settings();
         if (settings["mUseSkyBox"].asBool()) {
             EXPECT_EQ(kSkyboxes.count(settings["mSkybox"].asString()), 1u) << settings["mSkybox"].asString();
@@ -171,7 +159,7 @@ TEST_F(LevelContentTest, EveryNameALevelWiresToIsThere) {
                     present(who, section["mReactionObjectName"].asString());
                 if (component == "ChangeLevelCollision") {
                     const std::string next = section["mNextLevel"].asString();
-                    EXPECT_TRUE(levels.isMember(next) || kLevelsStillToCome.count(next))
+                    EXPECT_TRUE(levels.isMember(next))
                         << who << " leads to \"" << next << "\", which is not in the level list";
                     EXPECT_GT(obj["mChildList"].size(), 0u) << who << ": a door needs its sign's particle child";
                 }
