@@ -105,6 +105,9 @@ void LevelManager::Awake() {
     if (settings->mCurrentLevel.mName != settings->mPreviousLevel.mName) {
         LevelEntry* level = settings->GetCurrentLevel();
         if (level && !level->mPassedLevel) {
+            // The level starts afresh: the keys it had beaten can be taken
+            // again, so they leave the count now instead of counting twice.
+            ReturnBeatenKeys();
             Refresh();
             Recompute();
         }
@@ -268,8 +271,17 @@ void LevelManager::ApplyStatus() {
     ApplyDecoratives();
     SendObjectivesHUD();
     SendCollectiblesHUD();
-    GlobalSettings::Instance()->mCollectedKeys -= mObjectives.mCount;
+    // Keys kept beaten (a restart, a passed level) were counted when they
+    // were taken and stay counted: a player who dies or replays a level
+    // keeps the keys that open the overworld's doors.
     if (mCheckPointID != 0) PlaceAtCheckPoint();
+}
+
+void LevelManager::ReturnBeatenKeys() {
+    int beaten = 0;
+    for (const auto& entry : mObjectives.mEntries) beaten += entry.second ? 1 : 0;
+    int& keys = GlobalSettings::Instance()->mCollectedKeys;
+    keys = std::max(0, keys - beaten);
 }
 
 void LevelManager::ApplyDecoratives() {

@@ -57,6 +57,8 @@ public:
 private:
     void RecomputeTag(const std::string& tag, const std::string& label, bool objectives);
     void ApplyDecoratives();
+    // Takes the keys this level had beaten off the collected count (never below 0).
+    void ReturnBeatenKeys();
     void PlaceAtCheckPoint();
     void SendCollectiblesHUD();
     void SendObjectivesHUD();

@@ -88,7 +88,7 @@ TEST_F(LevelManagerTest, FirstEntryResetsRecountsAndWritesTheFileInItsStoredForm
     EXPECT_LT(text.find("\"mCheckPointID\""), text.find("\"sizeCollectibles\""));
 }
 
-TEST_F(LevelManagerTest, RestartKeepsBeatenKeysAndCheckPointAndGivesTheirKeysBack) {
+TEST_F(LevelManagerTest, RestartKeepsBeatenKeysTheirCountAndTheCheckPoint) {
     SmallLevel level = BuildLevel();
     GameObject* checkPoint = Make("CheckPoint", nullptr, glm::vec3(30.0f, 2.0f, -4.0f));
     StoreKeys(level, {true, true, false}, checkPoint->mId);
@@ -98,7 +98,8 @@ TEST_F(LevelManagerTest, RestartKeepsBeatenKeysAndCheckPointAndGivesTheirKeysBac
     manager->Awake();
 
     EXPECT_EQ(manager->mObjectives.mCount, 2);
-    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 3);
+    // The two keys were counted when taken; dying does not take them away.
+    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 5);
     EXPECT_EQ(mEvents->mObjectives.back(), std::make_pair(3, 2));
     EXPECT_FALSE(level.mKeys[0]->GetComponent<Collider>()->mEnabled);
     EXPECT_TRUE(level.mKeys[2]->GetComponent<Collider>()->mEnabled);
@@ -115,8 +116,31 @@ TEST_F(LevelManagerTest, APassedLevelKeepsItsProgressButNotItsCheckPoint) {
     LevelManager* manager = AddManager();
     manager->Awake();
     EXPECT_EQ(manager->mCheckPointID, 0u);
-    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 0);
+    // Replaying a passed level keeps its keys in the count.
+    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 3);
     EXPECT_EQ(mEvents->mAllBeaten, 0);
+}
+
+TEST_F(LevelManagerTest, ALevelLeftUnpassedGivesBackItsKeysWhenItStartsAfreshSoTheyCountOnce) {
+    SmallLevel level = BuildLevel();
+    StoreKeys(level, {true, true, false}, 0);
+    EnterFrom("Overworld", "Forest");
+    GlobalSettings::Instance()->mCollectedKeys = 5;
+    LevelManager* manager = AddManager();
+    manager->Awake();
+    EXPECT_EQ(manager->mObjectives.mCount, 0);
+    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 3);
+    for (int i = 0; i < 2; ++i) EventDispatcher::Instance()->Trigger(ObjectiveBeaten(level.mKeys[i]->mId));
+    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 5);
+}
+
+TEST_F(LevelManagerTest, AfterANewGameTheKeyCountNeverGoesBelowZero) {
+    SmallLevel level = BuildLevel();
+    StoreKeys(level, {true, true, true}, 0);
+    EnterFrom("Overworld", "Forest");
+    GlobalSettings::Instance()->mCollectedKeys = 0;
+    AddManager()->Awake();
+    EXPECT_EQ(GlobalSettings::Instance()->mCollectedKeys, 0);
 }
 
 TEST_F(LevelManagerTest, PickUpsCountOnceAndTheLastKeyOpensTheLevel) {
