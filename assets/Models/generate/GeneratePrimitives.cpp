@@ -15,33 +15,16 @@
 //
 // Texture coordinates are the usual ones (v = 0 at the bottom); the engine
 // imports with flipped UVs, which matches images stored top row first.
-#include <assimp/Exporter.hpp>
-#include <assimp/material.h>
-#include <assimp/scene.h>
+#include "ModelExport.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Vertex {
-    aiVector3D position;
-    aiVector3D normal;
-    float u, v;
-};
-
-struct Geometry {
-    std::vector<Vertex> vertices;
-    std::vector<unsigned> indices;
-
-    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
-        const unsigned base = static_cast<unsigned>(vertices.size());
-        vertices.insert(vertices.end(), {a, b, c, d});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-};
+using model_export::Geometry;
+using model_export::Vertex;
 
 // One face of the cube: counter-clockwise seen from outside.
 void AddCubeFace(Geometry& g, const aiVector3D& normal, const aiVector3D& right, const aiVector3D& up) {
@@ -215,44 +198,9 @@ Geometry MakeQuad() {
     return g;
 }
 
-aiMesh* ToMesh(const Geometry& g, const std::string& name) {
-    aiMesh* mesh = new aiMesh();
-    mesh->mName = name;
-    mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-    mesh->mMaterialIndex = 0;
-    mesh->mNumVertices = static_cast<unsigned>(g.vertices.size());
-    mesh->mVertices = new aiVector3D[mesh->mNumVertices];
-    mesh->mNormals = new aiVector3D[mesh->mNumVertices];
-    mesh->mTextureCoords[0] = new aiVector3D[mesh->mNumVertices];
-    mesh->mNumUVComponents[0] = 2;
-    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
-        mesh->mVertices[i] = g.vertices[i].position;
-        mesh->mNormals[i] = g.vertices[i].normal;
-        mesh->mTextureCoords[0][i] = aiVector3D(g.vertices[i].u, g.vertices[i].v, 0.0f);
-    }
-    mesh->mNumFaces = static_cast<unsigned>(g.indices.size() / 3);
-    mesh->mFaces = new aiFace[mesh->mNumFaces];
-    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
-        aiFace& face = mesh->mFaces[f];
-        face.mNumIndices = 3;
-        face.mIndices = new unsigned[3]{g.indices[3 * f], g.indices[3 * f + 1], g.indices[3 * f + 2]};
-    }
-    return mesh;
-}
-
+// One mesh with the primitives' own material: a shiny "Default" of the colour.
 bool Export(const Geometry& g, const std::string& name, const std::string& folder,
             const aiColor3D& diffuse = aiColor3D(0.8f, 0.0f, 0.0f)) {
-    aiScene scene;
-    scene.mRootNode = new aiNode("RootNode");
-    aiNode* child = new aiNode(name);
-    child->mNumMeshes = 1;
-    child->mMeshes = new unsigned[1]{0};
-    child->mParent = scene.mRootNode;
-    scene.mRootNode->addChildren(1, &child);
-
-    scene.mNumMeshes = 1;
-    scene.mMeshes = new aiMesh*[1]{ToMesh(g, name)};
-
     aiMaterial* material = new aiMaterial();
     const aiString materialName("Default");
     material->AddProperty(&materialName, AI_MATKEY_NAME);
@@ -262,17 +210,7 @@ bool Export(const Geometry& g, const std::string& name, const std::string& folde
     material->AddProperty(&specular, 1, AI_MATKEY_COLOR_SPECULAR);
     const float shininess = 4.0f;
     material->AddProperty(&shininess, 1, AI_MATKEY_SHININESS);
-    scene.mNumMaterials = 1;
-    scene.mMaterials = new aiMaterial*[1]{material};
-
-    Assimp::Exporter exporter;
-    const std::string path = folder + "/" + name + ".fbx";
-    if (exporter.Export(&scene, "fbxa", path) != AI_SUCCESS) {
-        std::printf("Could not write %s: %s\n", path.c_str(), exporter.GetErrorString());
-        return false;
-    }
-    std::printf("Wrote %s (%zu vertices, %zu triangles)\n", path.c_str(), g.vertices.size(), g.indices.size() / 3);
-    return true;
+    return model_export::WriteModel(name, {model_export::ToMesh(g, name, 0)}, {material}, folder);
 }
 
 }  // namespace
