@@ -40,15 +40,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     for sound_file in ("BulletHit.wav", "Death.wav", "Explosion.wav", "MineThrow.wav", "Motor.wav"):
         level.use_sound(sound_file)
     durvo = Obj('Durvo', pos=(x + 0.0, y + 0.0, z + 0.0), tags=['Player'], id=VEHICLE_IDS + 0)
-    durvo.add('Collider', {'Collider 0': {'Lvl': False,
-                        'mColType': 0,
-                        'mGhost': False,
-                        'mRelativePos': {'x': 0.0, 'y': 0.45, 'z': 0.0},
-                        'mScale': {'x': 1.6, 'y': 1.0, 'z': 2.0}},
-         'mCollisionGroup': 1,
-         'mLevel': False,
-         'mLevelCollider': '',
-         'mSize': 1})
+    durvo.add('Collider', c.collider(1, scale=(1.6, 1.0, 2.0), offset=(0.0, 0.45, 0.0)))
     durvo.add('DurvoComponent', {'mDashMultiplier': 4.0,
          'mJumpingSpeed': 3000.0,
          'mMineForce': 30000.0,
@@ -60,247 +52,52 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     durvo.add('MineDetection', None)
     # Idle until an exit door starts the pass animation.
     durvo.add('LevelPassAnimation', None)
-    durvo.add('RigidBody', {'mDrag': 0.96, 'mGravity': 49.0, 'mInvMass': 1.0, 'mRetribution': 1.0, 'mState': 1})
+    durvo.add('RigidBody', c.rigid_body(inv_mass=1.0, gravity=49.0, drag=0.96, restitution=1.0, state=1))
     durvo_0 = Obj('DurvoBody', pos=(0.0, 0.45, 0.0), scale=(1.6, 0.8, 2.0), id=VEHICLE_IDS + 1)
-    durvo_0.add('Material', {'mAmbient': {'x': 0.36000000000000004, 'y': 0.24, 'z': 0.06},
-         'mDiffuse': {'x': 0.9, 'y': 0.6, 'z': 0.15},
-         'mDiffuseTex': '',
-         'mShininess': 24.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    durvo_0.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    durvo_0.add('Material', c.material((0.9, 0.6, 0.15), shininess=24.0))
+    durvo_0.add('ModelRenderer', c.model())
     durvo.child(durvo_0)
     durvo_1 = Obj('DurvoWheels', pos=(0.0, 0.15, 0.0), scale=(1.8, 0.3, 1.6), id=VEHICLE_IDS + 2)
-    durvo_1.add('Material', {'mAmbient': {'x': 0.06, 'y': 0.06, 'z': 0.06},
-         'mDiffuse': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mDiffuseTex': '',
-         'mShininess': 4.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    durvo_1.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    durvo_1.add('Material', c.material((0.15, 0.15, 0.15), shininess=4.0))
+    durvo_1.add('ModelRenderer', c.model())
     durvo.child(durvo_1)
     durvo_2 = Obj('DurvoTurret', pos=(0.0, 1.1, 0.0), scale=(1.2, 1.2, 1.2), id=VEHICLE_IDS + 3)
     durvo_2.add('DurvoTurretComponent', {'mSensibility': 1.0, 'maxRotSpeed': 10.0})
-    durvo_2.add('Material', {'mAmbient': {'x': 0.34, 'y': 0.2, 'z': 0.04000000000000001},
-         'mDiffuse': {'x': 0.85, 'y': 0.5, 'z': 0.1},
-         'mDiffuseTex': '',
-         'mShininess': 24.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    durvo_2.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Sphere',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    durvo_2.add('Material', c.material((0.85, 0.5, 0.1), shininess=24.0))
+    durvo_2.add('ModelRenderer', c.model('Sphere'))
     durvo_2_0 = Obj('DurvoCannon', pos=(0.0, 0.15, 0.7), scale=(0.25, 0.25, 1.25), id=VEHICLE_IDS + 4)
     durvo_2_0.add('DurvoCannonComponent', {'mBulletRatio': 300.0,
          'mMineThrowForce': 40.0,
          'mMineTime': 3.0,
          'mSensibility': 1.0,
          'maxRotSpeed': 15.0})
-    durvo_2_0.add('Material', {'mAmbient': {'x': 0.08000000000000002, 'y': 0.08000000000000002, 'z': 0.08800000000000001},
-         'mDiffuse': {'x': 0.2, 'y': 0.2, 'z': 0.22},
-         'mDiffuseTex': '',
-         'mShininess': 32.0,
-         'mSpecular': {'x': 0.3, 'y': 0.3, 'z': 0.3}})
-    durvo_2_0.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'Phong',
-         'mVisible': True,
-         'size': 0})
+    durvo_2_0.add('Material', c.material((0.2, 0.2, 0.22), shininess=32.0))
+    durvo_2_0.add('ModelRenderer', c.model())
     durvo_2_0_0 = Obj('BulletStart', pos=(0.0, 0.0, 0.6), id=VEHICLE_IDS + 5)
     durvo_2_0.child(durvo_2_0_0)
     durvo_2_0_1 = Obj('CannonSound', pos=(0.0, 0.0, 0.0), id=VEHICLE_IDS + 6)
-    durvo_2_0_1.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 1,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'event:/Durvo/CannonShot',
-         'paused': False,
-         'volume': 1.0})
+    durvo_2_0_1.add('SoundSource', c.sound('event:/Durvo/CannonShot'))
     durvo_2_0.child(durvo_2_0_1)
     durvo_2_0_2 = Obj('MineThrowSound', pos=(0.0, 0.0, 0.0), id=VEHICLE_IDS + 7)
-    durvo_2_0_2.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'MineThrow',
-         'paused': False,
-         'volume': 1.0})
+    durvo_2_0_2.add('SoundSource', c.sound('MineThrow', source_type=0))
     durvo_2_0.child(durvo_2_0_2)
     durvo_2_0_3 = Obj('MineArrow', pos=(0.0, 0.0, 1.0), scale=(1.0, 0.2, 1.0), id=VEHICLE_IDS + 8)
-    durvo_2_0_3.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Cube',
-         'mOutlineActive': False,
-         'mShaderName': 'PlaneColor',
-         'mVisible': False,
-         'size': 0})
+    durvo_2_0_3.add('ModelRenderer', c.model(shader='PlaneColor', visible=False))
     durvo_2_0_3.add('PlaneColor', {'mColor': {'w': 0.8, 'x': 0, 'y': 1, 'z': 0}})
     durvo_2_0.child(durvo_2_0_3)
     durvo_2.child(durvo_2_0)
     durvo.child(durvo_2)
     durvo_3 = Obj('MotorSound', pos=(0.0, 0.0, 0.0), id=VEHICLE_IDS + 9)
-    durvo_3.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': -1,
-         'mute': False,
-         'name': 'Motor',
-         'paused': False,
-         'volume': 0.3})
+    durvo_3.add('SoundSource', c.sound('Motor', source_type=0, volume=0.3, loops=-1))
     durvo.child(durvo_3)
     durvo_4 = Obj('DeathSound', pos=(0.0, 0.0, 0.0), id=VEHICLE_IDS + 10)
-    durvo_4.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'Death',
-         'paused': False,
-         'volume': 1.0})
+    durvo_4.add('SoundSource', c.sound('Death', source_type=0))
     durvo.child(durvo_4)
     durvo_5 = Obj('MineThrowPart', pos=(0.0, 0.0, 0.0), id=VEHICLE_IDS + 11)
-    durvo_5.add('ParticleSystem', {'mActive': True,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.3,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.5, 'y': 0.5, 'z': 0.5},
-         'mDiffuseEndMin': {'x': 0.5, 'y': 0.5, 'z': 0.5},
-         'mDiffuseMax': {'x': 0.9, 'y': 0.9, 'z': 0.9},
-         'mDiffuseMin': {'x': 0.9, 'y': 0.9, 'z': 0.9},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': False,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.8,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.02,
-         'mMaxVelocity': 0.15,
-         'mMinLifeTime': 0.3,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.05,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 30,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 0.0, 'y': 60.0},
-         'size': 0})
+    durvo_5.add('ParticleSystem', c.particles())
     durvo.child(durvo_5)
     durvo_6 = Obj('DurvoTrail', pos=(0.0, 0.1, -1.1), id=VEHICLE_IDS + 12)
-    durvo_6.add('ParticleSystem', {'mActive': True,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.3,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.4, 'y': 0.35, 'z': 0.25},
-         'mDiffuseEndMin': {'x': 0.4, 'y': 0.35, 'z': 0.25},
-         'mDiffuseMax': {'x': 0.55, 'y': 0.45, 'z': 0.3},
-         'mDiffuseMin': {'x': 0.55, 'y': 0.45, 'z': 0.3},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': True,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.8,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.02,
-         'mMaxVelocity': 0.04,
-         'mMinLifeTime': 0.3,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.01,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 60,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 40.0, 'y': 80.0},
-         'size': 0})
+    durvo_6.add('ParticleSystem', c.particles(mDiffuseEndMax=c.vec(0.4, 0.35, 0.25), mDiffuseEndMin=c.vec(0.4, 0.35, 0.25), mDiffuseMax=c.vec(0.55, 0.45, 0.3), mDiffuseMin=c.vec(0.55, 0.45, 0.3), mLoop=True, mMaxVelocity=0.04, mMinVelocity=0.01, mNumberParticlesTotal=60, mVerticalAngle=c.vec2(40.0, 80.0)))
     durvo_6.add('Trail', None)
     durvo.child(durvo_6)
     camera = Obj('DurvoCamera', pos=(x + 0.0, y + 5.0, z + 12.0), id=VEHICLE_IDS + 13)
@@ -319,61 +116,10 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     # Swings the camera toward an exit door; idle otherwise.
     camera.add('LookAtWithTime', None)
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
-    cross.add('ModelRenderer', {'mBlendActive': False,
-         'mCameras': None,
-         'mMaterialFromLoad': False,
-         'mModelName': 'Sphere',
-         'mOutlineActive': False,
-         'mShaderName': 'PlaneColor',
-         'mVisible': True,
-         'size': 0})
+    cross.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
     cross.add('PlaneColor', {'mColor': {'w': 1.0, 'x': 1, 'y': 0.1, 'z': 0.1}})
     burst = Obj('DurvoParticle', pos=(x + 0.0, y + 0.0, z + -10.0), id=VEHICLE_IDS + 15)
-    burst.add('ParticleSystem', {'mActive': True,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.3,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.3, 'y': 0.05, 'z': 0.0},
-         'mDiffuseEndMin': {'x': 0.3, 'y': 0.05, 'z': 0.0},
-         'mDiffuseMax': {'x': 1.0, 'y': 0.5, 'z': 0.1},
-         'mDiffuseMin': {'x': 1.0, 'y': 0.5, 'z': 0.1},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': False,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.8,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.02,
-         'mMaxVelocity': 0.12,
-         'mMinLifeTime': 0.3,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.03,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 80,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 0.0, 'y': 60.0},
-         'size': 0})
+    burst.add('ParticleSystem', c.particles(mDiffuseEndMax=c.vec(0.3, 0.05, 0.0), mDiffuseEndMin=c.vec(0.3, 0.05, 0.0), mDiffuseMax=c.vec(1.0, 0.5, 0.1), mDiffuseMin=c.vec(1.0, 0.5, 0.1), mMaxVelocity=0.12, mMinVelocity=0.03, mNumberParticlesTotal=80))
     for obj in (durvo, camera, cross, burst):
         level.add(obj)
     return durvo

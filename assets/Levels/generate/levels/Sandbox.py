@@ -2,8 +2,8 @@
 kinds of turret; reached from the editor (File > Change Level)."""
 
 import rigs
-from components import collider, material, model, rigid_body
-from rovlevel import Level, Obj
+from components import collider, material, model, particles, rigid_body, sound
+from rovlevel import Level, Obj, vec, vec2
 
 DESCRIPTION = "Test level for level changes"
 
@@ -157,149 +157,19 @@ def build():
          'mSegmentNumber': 1})
     o.add('RigidBody', rigid_body(inv_mass=1.0, gravity=20.0, drag=1.0, restitution=1.0, state=2))
     o_0 = Obj('KamikazeTrail', pos=(0.0, 0.0, 0.0))
-    o_0.add('ParticleSystem', {'mActive': True,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.8,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.3, 'y': 0.2, 'z': 0.1},
-         'mDiffuseEndMin': {'x': 0.3, 'y': 0.2, 'z': 0.1},
-         'mDiffuseMax': {'x': 0.5, 'y': 0.35, 'z': 0.2},
-         'mDiffuseMin': {'x': 0.5, 'y': 0.35, 'z': 0.2},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': True,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.25,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.35, 'y': 0.35, 'z': 0.35},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.02,
-         'mMaxVelocity': 0.02,
-         'mMinLifeTime': 0.1,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.0,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 30,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 0.0, 'y': 60.0},
-         'size': 0})
+    o_0.add('ParticleSystem', particles(mAreaRadius=0.8, mDiffuseEndMax=vec(0.3, 0.2, 0.1), mDiffuseEndMin=vec(0.3, 0.2, 0.1), mDiffuseMax=vec(0.5, 0.35, 0.2), mDiffuseMin=vec(0.5, 0.35, 0.2), mLoop=True, mMaxLifeTime=0.25, mMaxScale=vec(0.35, 0.35, 0.35), mMaxVelocity=0.02, mMinLifeTime=0.1, mMinScale=vec(0.2, 0.2, 0.2), mMinVelocity=0.0))
     o.child(o_0)
     o_1 = Obj('DeathParticles', pos=(0.0, 0.0, 0.0))
-    o_1.add('ParticleSystem', {'mActive': False,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.3,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.5, 'y': 0.0, 'z': 0.0},
-         'mDiffuseEndMin': {'x': 0.5, 'y': 0.0, 'z': 0.0},
-         'mDiffuseMax': {'x': 1.0, 'y': 0.5, 'z': 0.1},
-         'mDiffuseMin': {'x': 1.0, 'y': 0.5, 'z': 0.1},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': False,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.7,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.0,
-         'mMaxVelocity': 0.4,
-         'mMinLifeTime': 0.3,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.08,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 120,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 0.0, 'y': 180.0},
-         'size': 0})
+    o_1.add('ParticleSystem', particles(mActive=False, mDiffuseEndMax=vec(0.5, 0.0, 0.0), mDiffuseEndMin=vec(0.5, 0.0, 0.0), mDiffuseMax=vec(1.0, 0.5, 0.1), mDiffuseMin=vec(1.0, 0.5, 0.1), mMaxLifeTime=0.7, mMaxSpawnTime=0.0, mMaxVelocity=0.4, mMinVelocity=0.08, mNumberParticlesTotal=120, mVerticalAngle=vec2(0.0, 180.0)))
     o.child(o_1)
     o_2 = Obj('KamikazeMoveSound', pos=(0.0, 0.0, 0.0))
-    o_2.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': -1,
-         'mute': False,
-         'name': 'Motor',
-         'paused': False,
-         'volume': 0.3})
+    o_2.add('SoundSource', sound('Motor', source_type=0, volume=0.3, loops=-1))
     o.child(o_2)
     o_3 = Obj('KamikazeExplosionSound', pos=(0.0, 0.0, 0.0))
-    o_3.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'Explosion',
-         'paused': False,
-         'volume': 1.0})
+    o_3.add('SoundSource', sound('Explosion', source_type=0))
     o.child(o_3)
     o_4 = Obj('KamikazeAppearSound', pos=(0.0, 0.0, 0.0))
-    o_4.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'MineThrow',
-         'paused': False,
-         'volume': 1.0})
+    o_4.add('SoundSource', sound('MineThrow', source_type=0))
     o.child(o_4)
     level.add(o)
     o = Obj('TurretBase', pos=(20.0, 0.75, -20.0))
@@ -329,86 +199,14 @@ def build():
     o_0_0.child(o_0_0_0)
     o_0.child(o_0_0)
     o_0_1 = Obj('TurretShootSound', pos=(0.0, 0.0, 0.0))
-    o_0_1.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'TurretShoot',
-         'paused': False,
-         'volume': 1.0})
+    o_0_1.add('SoundSource', sound('TurretShoot', source_type=0))
     o_0.child(o_0_1)
     o.child(o_0)
     o_1 = Obj('TurretDeathParticles', pos=(0.0, 1.5, 0.0))
-    o_1.add('ParticleSystem', {'mActive': False,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.3,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.4, 'y': 0.0, 'z': 0.0},
-         'mDiffuseEndMin': {'x': 0.4, 'y': 0.0, 'z': 0.0},
-         'mDiffuseMax': {'x': 1.0, 'y': 0.5, 'z': 0.1},
-         'mDiffuseMin': {'x': 1.0, 'y': 0.5, 'z': 0.1},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': True,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.7,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.0,
-         'mMaxVelocity': 0.35,
-         'mMinLifeTime': 0.3,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.08,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 150,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 0.0, 'y': 180.0},
-         'size': 0})
+    o_1.add('ParticleSystem', particles(mActive=False, mDiffuseEndMax=vec(0.4, 0.0, 0.0), mDiffuseEndMin=vec(0.4, 0.0, 0.0), mDiffuseMax=vec(1.0, 0.5, 0.1), mDiffuseMin=vec(1.0, 0.5, 0.1), mLoop=True, mMaxLifeTime=0.7, mMaxSpawnTime=0.0, mMaxVelocity=0.35, mMinVelocity=0.08, mNumberParticlesTotal=150, mVerticalAngle=vec2(0.0, 180.0)))
     o.child(o_1)
     o_2 = Obj('TurretExplosionSound', pos=(0.0, 0.0, 0.0))
-    o_2.add('SoundSource', {'ConeSettings[0]': 360.0,
-         'ConeSettings[1]': 360.0,
-         'ConeSettings[2]': 1.0,
-         'Debug': False,
-         'EventParameters': [],
-         'Parameters': 0,
-         'ScopeDistance[0]': 1.0,
-         'ScopeDistance[1]': 80.0,
-         'SoundType': 1,
-         'SourceType': 0,
-         'mLoopCount': 0,
-         'mute': False,
-         'name': 'Explosion',
-         'paused': False,
-         'volume': 1.0})
+    o_2.add('SoundSource', sound('Explosion', source_type=0))
     o.child(o_2)
     level.add(o)
     o = Obj('FlyingTurret', pos=(-6.0, 1.5, -32.0), scale=(1.5, 1.5, 1.5))
@@ -418,51 +216,7 @@ def build():
     o.add('ModelRenderer', model('Sphere'))
     o.add('RigidBody', rigid_body(inv_mass=1.0, gravity=0.0, drag=1.0, restitution=1.0, state=2))
     o_0 = Obj('Explosion', pos=(0.0, 0.0, 0.0))
-    o_0.add('ParticleSystem', {'mActive': False,
-         'mAmbient': {'x': 0.2, 'y': 0.2, 'z': 0.2},
-         'mArea.mName': 'Sphere',
-         'mAreaEndLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaInitLine': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaPoint': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mAreaRadius': 0.3,
-         'mAreaSamePosParticleSys': True,
-         'mAxisRotation': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mCameras': None,
-         'mDiffuseEndMax': {'x': 0.5, 'y': 0.1, 'z': 0.0},
-         'mDiffuseEndMin': {'x': 0.5, 'y': 0.1, 'z': 0.0},
-         'mDiffuseMax': {'x': 1.0, 'y': 0.6, 'z': 0.2},
-         'mDiffuseMin': {'x': 1.0, 'y': 0.6, 'z': 0.2},
-         'mDirection': {'x': 0.0, 'y': 1.0, 'z': 0.0},
-         'mForgetAmbient': False,
-         'mHorizontalAngle': {'x': 0.0, 'y': 360.0},
-         'mLoop': True,
-         'mMaintainAspectRatio': True,
-         'mMaxLifeTime': 0.7,
-         'mMaxRotationX': 90.0,
-         'mMaxRotationY': 90.0,
-         'mMaxRotationZ': 90.0,
-         'mMaxScale': {'x': 0.3, 'y': 0.3, 'z': 0.3},
-         'mMaxScaleEnd': {'x': 0.05, 'y': 0.05, 'z': 0.05},
-         'mMaxSpawnTime': 0.0,
-         'mMaxVelocity': 0.35,
-         'mMinLifeTime': 0.3,
-         'mMinRotationX': 0.0,
-         'mMinRotationY': 0.0,
-         'mMinRotationZ': 0.0,
-         'mMinScale': {'x': 0.15, 'y': 0.15, 'z': 0.15},
-         'mMinScaleEnd': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mMinVelocity': 0.08,
-         'mModelName': 'Cube',
-         'mNumberParticlesTotal': 150,
-         'mRandomColor': False,
-         'mRotateWhileMoving': False,
-         'mShaderPlane': True,
-         'mShadow': False,
-         'mShininess': 1.0,
-         'mSpecular': {'x': 0.0, 'y': 0.0, 'z': 0.0},
-         'mVelocityRotation': 0.0,
-         'mVerticalAngle': {'x': 0.0, 'y': 180.0},
-         'size': 0})
+    o_0.add('ParticleSystem', particles(mActive=False, mDiffuseEndMax=vec(0.5, 0.1, 0.0), mDiffuseEndMin=vec(0.5, 0.1, 0.0), mDiffuseMax=vec(1.0, 0.6, 0.2), mDiffuseMin=vec(1.0, 0.6, 0.2), mLoop=True, mMaxLifeTime=0.7, mMaxSpawnTime=0.0, mMaxVelocity=0.35, mMinVelocity=0.08, mNumberParticlesTotal=150, mVerticalAngle=vec2(0.0, 180.0)))
     o.child(o_0)
     o_1 = Obj('TurretCannon', pos=(0.0, 0.0, 0.7), scale=(0.2, 0.2, 0.6))
     o_1.add('Material', material((0.15, 0.15, 0.2), shininess=32.0))
