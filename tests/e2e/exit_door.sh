@@ -7,27 +7,12 @@
 # stands in for the start level; its door leads to "IntroTest".
 source "$(dirname "$0")/lib.sh"
 
-# The start level "Menu" is read from the given level's files.
-start_in_level() {
-  python3 - "$WORK/assets/Levels/Levels.json" "$1" <<'PY' || fail "could not point Menu at $1"
-import json, sys
-path, name = sys.argv[1], sys.argv[2]
-with open(path) as f:
-    data = json.load(f)
-entry = data["Levels"][name]
-data["Levels"]["Menu"]["mFilenameLevel"] = entry["mFilenameLevel"]
-data["Levels"]["Menu"]["mFilenameAssets"] = entry["mFilenameAssets"]
-with open(path, "w") as f:
-    json.dump(data, f, indent=1)
-PY
-}
-
 passed() {
   python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Levels"][sys.argv[2]]["mPassedLevel"])' \
     "$WORK/assets/Levels/Levels.json" "$1"
 }
 
-start_in_level ExitTest
+point_menu_at ExitTest
 rm -f "$WORK/assets/Levels/LevelManager/IntroTest.json"
 start_game
 wait_for_window

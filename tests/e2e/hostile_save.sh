@@ -6,8 +6,7 @@
 # running and exits 0 on SIGTERM.
 source "$(dirname "$0")/lib.sh"
 
-sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+start_in_editor
 python3 - "$WORK/assets/Levels/Menu.json" <<'PY'
 import json, sys
 level = json.load(open(sys.argv[1]))

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 # The former start scene, whose object tree is short enough to click in.
 cp "$(dirname "$0")/fixtures/FreeCameraScene.json" "$WORK/assets/Levels/Menu.json"
 cp "$(dirname "$0")/fixtures/FreeCameraSceneAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
-sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+start_in_editor
 cat >"$WORK/imgui.ini" <<'INI'
 [Window][Objects]
 Pos=60,60
@@ -48,17 +47,6 @@ wait_for_window
 wait_for_log "Window created"
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-
-# Presses the left button at ($1, $2) inside the game window, held over a
-# few frames so a slow software renderer sees it.
-click_at() {
-  xdotool mousemove $((X + $1)) $((Y + $2))
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 1
-}
 
 click_at 119 258   # "Sparks" in the object tree
 # The first press after a tree click does not reach another window's items

@@ -5,21 +5,6 @@
 # stay out. The test level "IntroTest" stands in for the start level.
 source "$(dirname "$0")/lib.sh"
 
-# The start level "Menu" is read from the given level's files.
-start_in_level() {
-  python3 - "$WORK/assets/Levels/Levels.json" "$1" <<'PY' || fail "could not point Menu at $1"
-import json, sys
-path, name = sys.argv[1], sys.argv[2]
-with open(path) as f:
-    data = json.load(f)
-entry = data["Levels"][name]
-data["Levels"]["Menu"]["mFilenameLevel"] = entry["mFilenameLevel"]
-data["Levels"]["Menu"]["mFilenameAssets"] = entry["mFilenameAssets"]
-with open(path, "w") as f:
-    json.dump(data, f, indent=1)
-PY
-}
-
 # The colour of the pixel at ($1, $2) of a new screenshot, as "r,g,b" (0-255).
 pixel() {
   local shot="$WORK/pixel.png"
@@ -42,7 +27,7 @@ sample_top() {
   done
 }
 
-start_in_level IntroTest
+point_menu_at IntroTest
 start_game
 wait_for_window
 wait_for_log "im on awaking" 1

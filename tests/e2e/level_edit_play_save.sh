@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 fixtures="$(dirname "$0")/fixtures"
 cp "$fixtures/TestingLevel.json" "$WORK/assets/Levels/Menu.json"
-sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+start_in_editor
 cp "$WORK/assets/Levels/Menu.json" "$WORK/level.before"
 [ -f "$WORK/assets/CollisionGroups/ColGroups.json" ] && cp "$WORK/assets/CollisionGroups/ColGroups.json" "$WORK/groups.before"
 

@@ -208,6 +208,52 @@ json.dump(data, open(path, "w"), indent="\t")
 PY
 }
 
+# Points the level list's "Menu" entry at the files of level $1, so the game
+# starts in that level's content under the start level's name.
+point_menu_at() {
+  python3 - "$WORK/assets/Levels/Levels.json" "$1" <<'PY' || fail "could not point Menu at $1"
+import json, sys
+path, name = sys.argv[1], sys.argv[2]
+with open(path) as f:
+    data = json.load(f)
+entry = data["Levels"][name]
+data["Levels"]["Menu"]["mFilenameLevel"] = entry["mFilenameLevel"]
+data["Levels"]["Menu"]["mFilenameAssets"] = entry["mFilenameAssets"]
+with open(path, "w") as f:
+    json.dump(data, f, indent=1)
+PY
+}
+
+# The test copy's settings start the game in the editor (Edit mode).
+start_in_editor() {
+  sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
+  grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+}
+
+# A left click at ($1, $2) inside the window whose corner is ($X, $Y)
+# (from xdotool getwindowgeometry --shell), held over a few frames.
+click_at() {
+  xdotool mousemove $((X + $1)) $((Y + $2))
+  sleep 0.5
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 1
+}
+
+# Waits (up to 60 s, refocusing the window) until the level manager has set
+# the level up and the window shows it; the picture is the shot "first".
+wait_for_level_drawn() {
+  local tries=0
+  until grep -q "Recompute" "$WORK/game.log" && shot first && [ "$(colours first)" -ge 50 ]; do
+    xdotool windowfocus "$WINDOW" 2>/dev/null || true
+    [ $tries -ge 120 ] && fail "the level was not drawn within 60 s"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the level was drawn"
+    sleep 0.5
+    tries=$((tries + 1))
+  done
+}
+
 # Holds a key for $2 seconds (default 0.3), as a player does.
 hold_key() {
   xdotool windowfocus "$WINDOW" 2>/dev/null || true

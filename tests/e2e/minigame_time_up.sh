@@ -16,14 +16,7 @@ timer_colours() { convert "$WORK/$1.png[300x60+490+10]" -format "%k" info: 2>/de
 
 start_game
 wait_for_window
-tries=0
-until grep -q "Recompute" "$WORK/game.log" && shot first && [ "$(colours first)" -ge 50 ]; do
-  xdotool windowfocus "$WINDOW" 2>/dev/null || true
-  [ $tries -ge 120 ] && fail "the level was not drawn within 60 s"
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the level was drawn"
-  sleep 0.5
-  tries=$((tries + 1))
-done
+wait_for_level_drawn
 [ -f "$progress" ] || fail "the level manager wrote no progress file on entry"
 sleep 1
 entered=$(stat -c %.9Y "$progress")

@@ -5,8 +5,7 @@
 # objects; the saved level says so, so a reload keeps it.
 source "$(dirname "$0")/lib.sh"
 
-sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+start_in_editor
 
 # The ids of the level's orthographic (HUD) cameras, and the cameras kept
 # away from the objects named $2 in the level file $1, as sorted lists.
@@ -48,15 +47,6 @@ wait_for_window
 wait_for_picture
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-click_at() {
-  xdotool mousemove $((X + $1)) $((Y + $2))
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 1
-}
-
 click_at 590 10     # "New" in the main menu bar
 xdotool mousemove $((X + 600)) $((Y + 58))   # its "Object"
 sleep 1

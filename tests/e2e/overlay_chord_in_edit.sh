@@ -4,8 +4,7 @@
 # flag and leave the mouse locked at the window centre.
 source "$(dirname "$0")/lib.sh"
 
-sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+start_in_editor
 
 start_game
 wait_for_window

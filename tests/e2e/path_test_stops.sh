@@ -7,8 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 
 cp "$(dirname "$0")/fixtures/PathLevel.json" "$WORK/assets/Levels/Menu.json"
-sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+start_in_editor
 cat >"$WORK/imgui.ini" <<'INI'
 [Window][Objects]
 Pos=60,60
@@ -48,15 +47,6 @@ wait_for_window
 wait_for_picture
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-click_at() {
-  xdotool mousemove $((X + $1)) $((Y + $2))
-  sleep 0.5
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-  sleep 1
-}
-
 click_at 134 158    # "LinearBlock" in the object tree
 click_at 1000 600   # the inspector's empty area takes the first press after a tree click
 click_at 900 249    # its Path3D header

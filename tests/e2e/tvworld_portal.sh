@@ -34,14 +34,7 @@ below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 start_game
 wait_for_window
-tries=0
-until grep -q "Recompute" "$WORK/game.log" && shot first && [ "$(colours first)" -ge 50 ]; do
-  xdotool windowfocus "$WINDOW" 2>/dev/null || true
-  [ $tries -ge 120 ] && fail "the level was not drawn within 60 s"
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the level was drawn"
-  sleep 0.5
-  tries=$((tries + 1))
-done
+wait_for_level_drawn
 grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
 sleep 2
 shot normal
