@@ -9,22 +9,7 @@ source "$(dirname "$0")/lib.sh"
 cp "$(dirname "$0")/fixtures/FreeCameraScene.json" "$WORK/assets/Levels/Menu.json"
 cp "$(dirname "$0")/fixtures/FreeCameraSceneAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
 start_in_editor
-cat >"$WORK/imgui.ini" <<'INI'
-[Window][Objects]
-Pos=60,60
-Size=200,320
-Collapsed=0
-
-[Window][Selected Object]
-Pos=700,40
-Size=560,640
-Collapsed=0
-
-[Window][FPS Graph]
-Pos=60,600
-Size=224,100
-Collapsed=0
-INI
+place_editor_windows
 
 sparks_loop() {
   python3 - "$1" <<'PY'

@@ -230,6 +230,27 @@ start_in_editor() {
   grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
 }
 
+# The editor's windows at known places (Dear ImGui reads imgui.ini from the
+# working folder), so that a test can click into them.
+place_editor_windows() {
+  cat >"$WORK/imgui.ini" <<'INI'
+[Window][Objects]
+Pos=60,60
+Size=200,320
+Collapsed=0
+
+[Window][Selected Object]
+Pos=700,40
+Size=560,640
+Collapsed=0
+
+[Window][FPS Graph]
+Pos=60,600
+Size=224,100
+Collapsed=0
+INI
+}
+
 # A left click at ($1, $2) inside the window whose corner is ($X, $Y)
 # (from xdotool getwindowgeometry --shell), held over a few frames.
 click_at() {

@@ -8,21 +8,8 @@ source "$(dirname "$0")/lib.sh"
 
 cp "$(dirname "$0")/fixtures/PathLevel.json" "$WORK/assets/Levels/Menu.json"
 start_in_editor
-cat >"$WORK/imgui.ini" <<'INI'
-[Window][Objects]
-Pos=60,60
-Size=200,320
-Collapsed=0
-
-[Window][Selected Object]
-Pos=700,40
-Size=560,640
-Collapsed=0
-
-[Window][FPS Graph]
-Pos=60,600
-Size=224,100
-Collapsed=0
+place_editor_windows
+cat >>"$WORK/imgui.ini" <<'INI'
 
 [Window][PathEditor]
 Pos=60,60
