@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
@@ -138,4 +140,24 @@ TEST(JsonFileTest, WhatIsWrittenCanBeReadBack) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("not writing"), std::string::npos) << out;
     EXPECT_EQ(dir.Read("kept.json"), "{}\n");
+}
+
+// A float member that overflowed to infinity (or became NaN) must not make a
+// saved level that its own reader refuses.
+TEST(JsonFileTest, NumbersJsonCannotHoldAreWrittenSoTheFileReadsBack) {
+    TempDir dir;
+    Json::Value value;
+    value["up"] = std::numeric_limits<double>::infinity();
+    value["down"] = -std::numeric_limits<double>::infinity();
+    value["none"] = std::numeric_limits<double>::quiet_NaN();
+    value["list"].append(std::numeric_limits<double>::infinity());
+    value["plain"] = 1.5;
+    ASSERT_TRUE(JsonFile::Write(dir.File("numbers.json"), value));
+    Json::Value read;
+    ASSERT_EQ(JsonFile::Read(dir.File("numbers.json"), read), JsonReadResult::Ok);
+    EXPECT_EQ(read["up"].asDouble(), std::numeric_limits<double>::max());
+    EXPECT_EQ(read["down"].asDouble(), -std::numeric_limits<double>::max());
+    EXPECT_EQ(read["none"].asDouble(), 0.0);
+    EXPECT_EQ(read["list"][0].asDouble(), std::numeric_limits<double>::max());
+    EXPECT_EQ(read["plain"].asDouble(), 1.5);
 }

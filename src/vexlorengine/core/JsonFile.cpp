@@ -3,7 +3,9 @@
 #include "vexlorengine/core/FileSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -71,10 +73,41 @@ JsonReadResult JsonFile::Read(const std::string& path, Json::Value& out, std::st
     return Parse(text, out, error) ? JsonReadResult::Ok : JsonReadResult::ParseError;
 }
 
+namespace {
+
+// True when value holds an infinite or NaN number anywhere.
+bool HoldsNonFinite(const Json::Value& value) {
+    if (value.isDouble()) return !std::isfinite(value.asDouble());
+    if (!value.isArray() && !value.isObject()) return false;
+    for (const Json::Value& member : value) {
+        if (HoldsNonFinite(member)) return true;
+    }
+    return false;
+}
+
+// JSON has no infinity or NaN: the writer would put "1e+9999" into the file,
+// which no reader takes back. Such a number (a float member that overflowed,
+// say) is written as the largest finite number of its sign, NaN as 0.
+void MakeFinite(Json::Value& value) {
+    if (value.isDouble()) {
+        const double number = value.asDouble();
+        if (std::isnan(number)) value = 0.0;
+        else if (std::isinf(number)) value = number > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+        return;
+    }
+    if (!value.isArray() && !value.isObject()) return;
+    for (Json::Value& member : value) MakeFinite(member);
+}
+
+}  // namespace
+
 std::string JsonFile::ToStyledText(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "\t";
-    return Json::writeString(builder, value) + "\n";
+    if (!HoldsNonFinite(value)) return Json::writeString(builder, value) + "\n";
+    Json::Value finite = value;
+    MakeFinite(finite);
+    return Json::writeString(builder, finite) + "\n";
 }
 
 bool JsonFile::Write(const std::string& path, const Json::Value& value) {
