@@ -14,8 +14,11 @@
 #include "vexlorengine/physics/CollisionSystem.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -124,18 +127,51 @@ void LoadFresh(int count) {
     Factory::LoadObjects(LevelPath(count));
 }
 
+bool ParseOnce(const Json::CharReader& reader, const std::string& text) {
+    Json::Value document;
+    std::string error;
+    return const_cast<Json::CharReader&>(reader).parse(text.data(), text.data() + text.size(), &document, &error);
+}
+
 void BM_ParseLevelJson(benchmark::State& state) {
     EnsureEnvironment();
     std::string text;
     FileSystem::ReadAll(LevelPath(static_cast<int>(state.range(0))), text);
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    for (auto _ : state) {
-        Json::Value document;
-        std::string error;
-        benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &document, &error));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(ParseOnce(*reader, text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The load and the bare parse of the same file taken turn about in one run,
+// so both meet the same machine and the same state of the heap; the time
+// reported is the load's, "ratio" the load over the parse.
+void BM_LoadAgainstParse(benchmark::State& state) {
+    EnsureEnvironment();
+    const int count = static_cast<int>(state.range(0));
+    std::string text;
+    FileSystem::ReadAll(LevelPath(count), text);
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    double parsing = 0.0;
+    double loading = 0.0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        parsing += SecondsOf([&] { benchmark::DoNotOptimize(ParseOnce(*reader, text)); });
+        malloc_trim(0);
+        const double load = SecondsOf([&] { LoadFresh(count); });
+        loading += load;
+        state.SetIterationTime(load);
+        Unload();
+    }
+    state.counters["parse_ms"] = 1000.0 * parsing / static_cast<double>(state.iterations());
+    state.counters["ratio"] = loading / parsing;
 }
 
 void BM_LoadLevel(benchmark::State& state) {
@@ -182,6 +218,7 @@ void BM_UpdatePass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAgainstParse)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -50,6 +50,28 @@ TEST(FileSystemTest, SafeAssetPaths) {
     for (const Case& c : cases) EXPECT_EQ(FileSystem::IsSafeAssetPath(c.path), c.safe) << c.path;
 }
 
+TEST(FileSystemTest, ReadAllReadsEveryByteOfFilesOfAnyKind) {
+    TempDir dir;
+    std::string large(200000, 'a');
+    for (std::size_t i = 0; i < large.size(); i += 997) large[i] = static_cast<char>(i % 256);
+    const std::vector<std::string> contents = {"", "{}", std::string("a\0b\n", 4), large};
+    for (const std::string& content : contents) {
+        dir.Write("file.json", content);
+        std::string read = "left over";
+        ASSERT_TRUE(FileSystem::ReadAll(dir.File("file.json"), read)) << content.size();
+        EXPECT_EQ(read, content) << content.size();
+    }
+    // A file that reports no size is read to its end all the same.
+    std::string status;
+    ASSERT_TRUE(FileSystem::ReadAll("/proc/self/status", status));
+    EXPECT_NE(status.find("Name:"), std::string::npos);
+    // Failures leave what the caller held.
+    std::string kept = "kept";
+    EXPECT_FALSE(FileSystem::ReadAll(dir.File("missing.json"), kept));
+    EXPECT_FALSE(FileSystem::ReadAll(dir.Path(), kept));
+    EXPECT_EQ(kept, "kept");
+}
+
 TEST(FileSystemTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     TempDir dir;
     dir.Write("level.json", "old");

@@ -192,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"GameObjects\": {\"mChildList\": [{\"mName\": \"A\", \"mTransform\": "
                    "{\"mPosition\": {\"x\": \"far\"}}}]}}",
                    "GameObjects.mChildList[0].mTransform.mPosition.x: expected a number"},
+        BrokenCase{"WrongNestedName",
+                   "{\"GameObjects\": {\"mChildList\": [{\"mName\": \"A\", \"mTag\": [\"Kept\"], \"mChildList\": ["
+                   "{\"mName\": \"A1\"}, {\"mName\": {\"first\": \"A2\"}, \"mId\": 4}]}]}}",
+                   "GameObjects.mChildList[0].mChildList[1].mName: expected a string"},
+        BrokenCase{"WrongChildList",
+                   "{\"GameObjects\": {\"mChildList\": [{\"mName\": \"A\", \"mTag\": [\"Kept\"]},"
+                   "{\"mName\": \"B\", \"mChildList\": {\"mName\": \"C\"}}]}}",
+                   "GameObjects.mChildList[1].mChildList: expected an array"},
         BrokenCase{"WrongSettings", "{\"LevelSettings\": {\"mUseSkyBox\": \"yes\"}}",
                    "LevelSettings.mUseSkyBox: expected a boolean"},
         BrokenCase{"WrongComponentValue",

@@ -28,13 +28,51 @@ bool FileSystem::OpenRead(std::ifstream& stream, const std::string& path,
     return stream.is_open();
 }
 
+namespace {
+
+// Reads until the end of the file, or until text is full when stopAtFull.
+bool ReadInto(int fd, std::string& text, std::size_t& filled, bool stopAtFull) {
+    char chunk[1 << 16];
+    for (;;) {
+        const bool direct = filled < text.size();
+        if (!direct && stopAtFull) return true;
+        char* target = direct ? &text[filled] : chunk;
+        const std::size_t room = direct ? text.size() - filled : sizeof(chunk);
+        const ssize_t got = ::read(fd, target, room);
+        if (got == 0) return true;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (direct) {
+            filled += static_cast<std::size_t>(got);
+        } else {
+            text.append(chunk, static_cast<std::size_t>(got));
+            filled = text.size();
+        }
+    }
+}
+
+}  // namespace
+
 bool FileSystem::ReadAll(const std::string& path, std::string& out) {
-    std::ifstream stream;
-    if (!OpenRead(stream, path, std::ios::in | std::ios::binary)) return false;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) return false;
-    out = text.str();
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Sized from the file once instead of growing a stream buffer: a level
+    // can be a hundred megabytes. A file that grows meanwhile is read on.
+    std::string text;
+    std::size_t filled = 0;
+    struct stat info;
+    bool ok = true;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        ok = ReadInto(fd, text, filled, true);
+        text.resize(filled);
+    }
+    if (ok) ok = ReadInto(fd, text, filled, false);
+    ::close(fd);
+    if (!ok) return false;
+    out.swap(text);
     return true;
 }
 

@@ -3,11 +3,13 @@
 #include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/JsonFile.h"
+#include "vexlorengine/core/JsonMembers.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/ecs/ObjectFormCheck.h"
 
+#include <cstring>
 #include <iostream>
 #include <set>
 #include <unordered_set>
@@ -41,22 +43,42 @@ void CollectLiveIds(const GameObject* object, std::unordered_set<uint32_t>& ids)
     }
 }
 
-bool WillBeRead(const Json::Value& element) {
-    return element.isObject() && !element["mName"].asString().empty();
+const Json::Value* Member(const Json::Value& object, const char* key) {
+    return object.find(key, key + std::strlen(key));
 }
+
+// A top-level or child element becomes an object when it has a name. A name
+// of a type the form check refuses counts as none here; the check reports it.
+bool HasName(const Json::Value* name) {
+    if (!name || name->isArray() || name->isObject()) return false;
+    if (!name->isString()) return !name->isNull();
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    return name->getString(&begin, &end) && begin != end;
+}
+
+bool WillBeRead(const Json::Value& element) { return element.isObject() && HasName(Member(element, "mName")); }
 
 // Objects created while the file is read (children before their parents'
 // ids are read, objects without a saved id, objects made by components)
 // take counter ids. Moving the counter past every saved id first keeps them
 // from taking an id that a later object of the file claims; an id the file
-// uses twice is given up by its later holder, which takes a fresh one.
+// uses twice is given up by its later holder, which takes a fresh one. This
+// runs before the objects' form check: an id or child list of the wrong
+// type is passed over here and reported by the check.
 void ReserveFileIds(Json::Value& children, std::unordered_set<uint32_t>& seen, const std::string& path) {
     if (!children.isArray()) return;
     ObjectManager* manager = ObjectManager::Instance();
     for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
         Json::Value& element = children[i];
-        if (!WillBeRead(element)) continue;
-        const uint32_t id = element["mId"].asUInt();
+        if (!element.isObject()) continue;
+        static const char* const kKeys[] = {"mName", "mId", "mChildList"};
+        const Json::Value* members[3];
+        JsonFindMembers(element, kKeys, members);
+        if (!HasName(members[0])) continue;
+        const Json::Value* saved = members[1];
+        if (saved && !saved->isConvertibleTo(Json::uintValue)) continue;
+        const uint32_t id = saved ? saved->asUInt() : 0u;
         if (id > ObjectManager::kLargestId) {
             std::cout << "Warning: Factory: id " << id << " in " << path << " is too large; "
                       << element["mName"].asString() << " gets a new id" << std::endl;
@@ -67,7 +89,8 @@ void ReserveFileIds(Json::Value& children, std::unordered_set<uint32_t>& seen, c
             element["mId"] = 0u;
         }
         manager->ReserveId(id);
-        ReserveFileIds(element["mChildList"], seen, path);
+        // Members found stay where they are while others are set (map nodes).
+        if (members[2]) ReserveFileIds(*const_cast<Json::Value*>(members[2]), seen, path);
     }
 }
 
@@ -104,21 +127,34 @@ void Protect(const std::string& path, const std::string& problem) {
                               "; nothing was loaded and the file will not be saved over");
 }
 
-// Builds every top-level object of the file under the root. A component
-// reader that meets a value of the wrong type throws; everything this load
-// built is then removed again.
-bool BuildObjects(const Json::Value& children, const std::string& path) {
+// Builds every top-level object of the file under the root, one at a time:
+// each is checked just before it is built, while its values are still in
+// the cache, and dropped from the document right after, so the level never
+// holds its whole document and its objects at once. A wrong type (found by
+// the check, or thrown by a component reader) removes everything this load
+// built.
+bool BuildObjects(Json::Value& children, ObjectFormCheck& check, const std::string& path) {
     GameObject* root = ObjectManager::Instance()->mRoot;
     const std::size_t first = root->mChildList.size();
+    // Grown once: each regrowth of a large list also makes the allocator
+    // tidy up everything freed so far.
+    root->mChildList.reserve(first + children.size());
     std::string where;
     try {
         for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
-            const Json::Value& element = children[i];
-            if (!WillBeRead(element)) continue;
-            where = element["mName"].asString();
-            GameObject* object = ObjectManager::Instance()->CreateObject(where, root);
-            // The document is this load's own and is dropped after it.
-            object->FromJson(element, GameObject::JsonUse::Disposable);
+            Json::Value& element = children[i];
+            if (!check.CheckChild(children, i, "GameObjects")) {
+                DiscardFrom(root, first);
+                Protect(path, check.Problem());
+                return false;
+            }
+            if (WillBeRead(element)) {
+                where = element["mName"].asString();
+                GameObject* object = ObjectManager::Instance()->CreateObject(where, root);
+                // The document is this load's own and is dropped after it.
+                object->FromJson(element, GameObject::JsonUse::Disposable);
+            }
+            element = Json::Value();
         }
     } catch (const Json::Exception& error) {
         DiscardFrom(root, first);
@@ -167,7 +203,8 @@ bool Factory::LoadObjects(const std::string& requested) {
         return false;
     }
     ObjectFormCheck check(text);
-    if (!check.CheckLevel(document)) {
+    // The objects are checked one by one as they are built.
+    if (!check.CheckLevelFrame(document) || !check.CheckLevelSettings(document["LevelSettings"], "LevelSettings")) {
         Protect(path, check.Problem());
         return false;
     }
@@ -178,10 +215,12 @@ bool Factory::LoadObjects(const std::string& requested) {
     }
 
     Json::Value& children = document["GameObjects"]["mChildList"];
-    std::unordered_set<uint32_t> ids;
-    CollectLiveIds(manager->mRoot, ids);
-    ReserveFileIds(children, ids, path);
-    if (!BuildObjects(children, path)) return false;
+    {
+        std::unordered_set<uint32_t> ids;
+        CollectLiveIds(manager->mRoot, ids);
+        ReserveFileIds(children, ids, path);
+    }
+    if (children.isArray() && !BuildObjects(children, check, path)) return false;
     ProtectedPaths().erase(FileSystem::NativePath(path));
 
     if (GlobalSettings::Instance()->mEngineMode == EngineMode::Play) manager->AwakeAll();

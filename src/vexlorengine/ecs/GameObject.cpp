@@ -1,5 +1,6 @@
 #include "vexlorengine/ecs/GameObject.h"
 
+#include "vexlorengine/core/JsonMembers.h"
 #include "vexlorengine/ecs/Archetype.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/Manager.h"
@@ -250,19 +251,23 @@ void GameObject::SaveComponents(Json::Value& components) {
 }
 
 void GameObject::FromJson(const Json::Value& value, JsonUse use) {
-    mTransform.FromJson(value["mTransform"]);
+    enum { kTransform, kChildren, kTag, kId, kArchetype, kComponents };
+    static const char* const kKeys[] = {"mTransform", "mChildList", "mTag", "mId", "mArchetype", "mComponentMap"};
+    const Json::Value* members[6];
+    JsonFindMembers(value, kKeys, members);
+    mTransform.FromJson(JsonOrNull(members[kTransform]));
     LinkTransformToParent();
     mTransform.Update();
-    ReadChildren(value["mChildList"], use);
-    mTag.FromJson(value["mTag"]);
-    mId = value["mId"].asUInt();
+    ReadChildren(JsonOrNull(members[kChildren]), use);
+    mTag.FromJson(JsonOrNull(members[kTag]));
+    mId = JsonOrNull(members[kId]).asUInt();
     if (mId > ObjectManager::kLargestId) {
         std::cout << "Warning: id " << mId << " of " << mName << " is too large; it gets a new id" << std::endl;
         mId = 0;
     }
-    mArchetype = value["mArchetype"].asString();
+    mArchetype = JsonOrNull(members[kArchetype]).asString();
     JoinArchetype(true);
-    LoadComponents(value["mComponentMap"], use);
+    LoadComponents(JsonOrNull(members[kComponents]), use);
     ApplyIdRule();
 }
 
@@ -271,7 +276,8 @@ void GameObject::ReadChildren(const Json::Value& children, JsonUse use) {
     for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
         const Json::Value& element = children[i];
         if (!element.isObject()) continue;
-        const std::string name = element["mName"].asString();
+        static const char kName[] = "mName";
+        const std::string name = JsonOrNull(element.find(kName, kName + sizeof(kName) - 1)).asString();
         if (name.empty()) continue;
         GameObject* child = ObjectManager::Instance()->CreateObject(name, this);
         child->FromJson(element, use);

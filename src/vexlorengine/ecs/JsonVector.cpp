@@ -1,5 +1,7 @@
 #include "vexlorengine/ecs/JsonVector.h"
 
+#include "vexlorengine/core/JsonMembers.h"
+
 namespace {
 
 // A member that holds another type is replaced by the vector.
@@ -11,16 +13,22 @@ Json::Value& AsObject(Json::Value& value) {
 }  // namespace
 
 void JsonReadVec3(glm::vec3& out, const Json::Value& value) {
-    out.x = value["x"].asFloat();
-    out.y = value["y"].asFloat();
-    out.z = value["z"].asFloat();
+    static const char* const kAxes[] = {"x", "y", "z"};
+    const Json::Value* axes[3];
+    JsonFindMembers(value, kAxes, axes);
+    out.x = JsonOrNull(axes[0]).asFloat();
+    out.y = JsonOrNull(axes[1]).asFloat();
+    out.z = JsonOrNull(axes[2]).asFloat();
 }
 
 void JsonReadQuat(glm::quat& out, const Json::Value& value) {
-    out.x = value["x"].asFloat();
-    out.y = value["y"].asFloat();
-    out.z = value["z"].asFloat();
-    out.w = value["w"].asFloat();
+    static const char* const kAxes[] = {"x", "y", "z", "w"};
+    const Json::Value* axes[4];
+    JsonFindMembers(value, kAxes, axes);
+    out.x = JsonOrNull(axes[0]).asFloat();
+    out.y = JsonOrNull(axes[1]).asFloat();
+    out.z = JsonOrNull(axes[2]).asFloat();
+    out.w = JsonOrNull(axes[3]).asFloat();
 }
 
 void JsonWriteVec3(const glm::vec3& in, Json::Value& value) {

@@ -1,6 +1,7 @@
 #include "vexlorengine/ecs/ObjectFormCheck.h"
 
 #include "vexlorengine/core/JsonFile.h"
+#include "vexlorengine/core/JsonMembers.h"
 
 bool ObjectFormCheck::Parse(const std::string& text, Json::Value& out, std::string& error) {
     std::string report;
@@ -35,51 +36,92 @@ std::string Indexed(const std::string& where, const char* key, Json::ArrayIndex 
 
 }  // namespace
 
+std::string ObjectFormCheck::Path::Spell() const {
+    return mParent ? Indexed(mParent->Spell(), "mChildList", mIndex) : *mBase;
+}
+
 bool ObjectFormCheck::CheckLevel(const Json::Value& document) {
-    if (!document.isObject()) return Fail(document, "document", "an object");
-    const Json::Value& root = document["GameObjects"];
-    if (!ExpectObjectOrNull(root, "GameObjects", "")) return false;
-    if (!CheckChildren(root["mChildList"], "GameObjects")) return false;
+    if (!CheckLevelFrame(document)) return false;
+    if (!CheckChildren(document["GameObjects"]["mChildList"], "GameObjects")) return false;
     return CheckLevelSettings(document["LevelSettings"], "LevelSettings");
 }
 
+bool ObjectFormCheck::CheckLevelFrame(const Json::Value& document) {
+    if (!document.isObject()) return Fail(document, "document", "an object");
+    const Json::Value& root = document["GameObjects"];
+    const std::string place = "GameObjects";
+    if (!ExpectObjectOrNull(root, Path(place), "")) return false;
+    const Json::Value& children = root["mChildList"];
+    if (!children.isNull() && !children.isArray()) return Fail(children, "GameObjects.mChildList", "an array");
+    return true;
+}
+
 bool ObjectFormCheck::CheckChildren(const Json::Value& children, const std::string& where) {
+    return CheckChildrenAt(children, Path(where));
+}
+
+bool ObjectFormCheck::CheckChild(const Json::Value& children, Json::ArrayIndex i, const std::string& where) {
+    return CheckChildAt(children, i, Path(where));
+}
+
+bool ObjectFormCheck::CheckObject(const Json::Value& object, const std::string& where) {
+    return CheckObjectAt(object, Path(where));
+}
+
+bool ObjectFormCheck::CheckChildrenAt(const Json::Value& children, const Path& where) {
     if (children.isNull()) return true;
-    if (!children.isArray()) return Fail(children, Place(where, "mChildList"), "an array");
+    if (!children.isArray()) return Fail(children, Place(where.Spell(), "mChildList"), "an array");
     for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
-        const Json::Value& child = children[i];
-        if (child.isNull()) continue;
-        if (!child.isObject()) return Fail(child, Indexed(where, "mChildList", i), "an object");
-        // Paths are spelled out per object; keys only when they fail.
-        if (!CheckObject(child, Indexed(where, "mChildList", i))) return false;
+        if (!CheckChildAt(children, i, where)) return false;
     }
     return true;
 }
 
-bool ObjectFormCheck::CheckObject(const Json::Value& object, const std::string& where) {
-    if (object.isNull()) return true;
-    if (!object.isObject()) return Fail(object, where, "an object");
-    if (!Expect(object["mName"], Json::stringValue, where, "mName", "a string")) return false;
-    if (!Expect(object["mId"], Json::uintValue, where, "mId", "an unsigned number")) return false;
-    if (!Expect(object["mArchetype"], Json::stringValue, where, "mArchetype", "a string")) return false;
-
-    const Json::Value& tags = object["mTag"];
-    if (!tags.isNull() && !tags.isArray()) return Fail(tags, Place(where, "mTag"), "an array of strings");
-    for (Json::ArrayIndex i = 0; i < tags.size(); ++i) {
-        if (!tags[i].isConvertibleTo(Json::stringValue)) return Fail(tags[i], Indexed(where, "mTag", i), "a string");
-    }
-
-    const Json::Value& transform = object["mTransform"];
-    if (!ExpectObjectOrNull(transform, where, "mTransform")) return false;
-    if (!ExpectVector(transform["mPosition"], where, "mTransform.mPosition", false)) return false;
-    if (!ExpectVector(transform["mScale"], where, "mTransform.mScale", false)) return false;
-    if (!ExpectVector(transform["mQuat"], where, "mTransform.mQuat", true)) return false;
-
-    if (!ExpectObjectOrNull(object["mComponentMap"], where, "mComponentMap")) return false;
-    return CheckChildren(object["mChildList"], where);
+bool ObjectFormCheck::CheckChildAt(const Json::Value& children, Json::ArrayIndex i, const Path& where) {
+    const Json::Value& child = children[i];
+    if (child.isNull()) return true;
+    const Path path(where, i);
+    if (!child.isObject()) return Fail(child, path.Spell(), "an object");
+    return CheckObjectAt(child, path);
 }
 
-bool ObjectFormCheck::CheckLevelSettings(const Json::Value& settings, const std::string& where) {
+bool ObjectFormCheck::CheckObjectAt(const Json::Value& object, const Path& where) {
+    if (object.isNull()) return true;
+    if (!object.isObject()) return Fail(object, where.Spell(), "an object");
+    // One walk finds the members; they are then checked in a fixed order, so
+    // the first problem reported does not depend on how the keys sort.
+    enum { kName, kId, kArchetype, kTag, kTransform, kComponents, kChildren };
+    static const char* const kKeys[] = {"mName",      "mId",           "mArchetype", "mTag",
+                                        "mTransform", "mComponentMap", "mChildList"};
+    const Json::Value* members[7];
+    JsonFindMembers(object, kKeys, members);
+    if (!Expect(JsonOrNull(members[kName]), Json::stringValue, where, "mName", "a string")) return false;
+    if (!Expect(JsonOrNull(members[kId]), Json::uintValue, where, "mId", "an unsigned number")) return false;
+    if (!Expect(JsonOrNull(members[kArchetype]), Json::stringValue, where, "mArchetype", "a string")) return false;
+
+    const Json::Value& tags = JsonOrNull(members[kTag]);
+    if (!tags.isNull() && !tags.isArray()) return Fail(tags, Place(where.Spell(), "mTag"), "an array of strings");
+    for (Json::ArrayIndex i = 0; i < tags.size(); ++i) {
+        if (!tags[i].isConvertibleTo(Json::stringValue)) {
+            return Fail(tags[i], Indexed(where.Spell(), "mTag", i), "a string");
+        }
+    }
+
+    const Json::Value& transform = JsonOrNull(members[kTransform]);
+    if (!ExpectObjectOrNull(transform, where, "mTransform")) return false;
+    static const char* const kVectors[] = {"mPosition", "mScale", "mQuat"};
+    const Json::Value* vectors[3];
+    JsonFindMembers(transform, kVectors, vectors);
+    if (!ExpectVector(JsonOrNull(vectors[0]), where, "mTransform.mPosition", false)) return false;
+    if (!ExpectVector(JsonOrNull(vectors[1]), where, "mTransform.mScale", false)) return false;
+    if (!ExpectVector(JsonOrNull(vectors[2]), where, "mTransform.mQuat", true)) return false;
+
+    if (!ExpectObjectOrNull(JsonOrNull(members[kComponents]), where, "mComponentMap")) return false;
+    return CheckChildrenAt(JsonOrNull(members[kChildren]), where);
+}
+
+bool ObjectFormCheck::CheckLevelSettings(const Json::Value& settings, const std::string& place) {
+    const Path where(place);
     if (!ExpectObjectOrNull(settings, where, "")) return false;
     static const char* const kStrings[] = {"mSkybox", "mLevelMusic.Name"};
     static const char* const kBools[] = {"mUseSkyBox", "mLevelMusic.mStartWithMusic", "mLevelMusic.Pause",
@@ -101,29 +143,32 @@ bool ObjectFormCheck::CheckLevelSettings(const Json::Value& settings, const std:
     return ExpectVector(settings["mClearColor"], where, "mClearColor", false);
 }
 
-bool ObjectFormCheck::Expect(const Json::Value& value, Json::ValueType type, const std::string& where,
-                             const char* key, const char* expected) {
+bool ObjectFormCheck::Expect(const Json::Value& value, Json::ValueType type, const Path& where, const char* key,
+                             const char* expected) {
     // Exactly what the readers' as...() conversions accept without throwing.
     if (value.isConvertibleTo(type)) return true;
-    return Fail(value, Place(where, key), expected);
+    return Fail(value, Place(where.Spell(), key), expected);
 }
 
-bool ObjectFormCheck::ExpectVector(const Json::Value& value, const std::string& where, const char* key,
-                                   bool withW) {
+bool ObjectFormCheck::ExpectVector(const Json::Value& value, const Path& where, const char* key, bool withW) {
     if (value.isNull()) return true;
-    if (!value.isObject()) return Fail(value, Place(where, key), "an object");
+    if (!value.isObject()) return Fail(value, Place(where.Spell(), key), "an object");
     static const char* const kAxes[] = {"x", "y", "z", "w"};
+    const Json::Value* axes[4];
+    JsonFindMembers(value, kAxes, axes);
     const int count = withW ? 4 : 3;
     for (int i = 0; i < count; ++i) {
-        const Json::Value& axis = value[kAxes[i]];
-        if (!axis.isConvertibleTo(Json::realValue)) return Fail(axis, Place(where, key) + "." + kAxes[i], "a number");
+        const Json::Value& axis = JsonOrNull(axes[i]);
+        if (!axis.isConvertibleTo(Json::realValue)) {
+            return Fail(axis, Place(where.Spell(), key) + "." + kAxes[i], "a number");
+        }
     }
     return true;
 }
 
-bool ObjectFormCheck::ExpectObjectOrNull(const Json::Value& value, const std::string& where, const char* key) {
+bool ObjectFormCheck::ExpectObjectOrNull(const Json::Value& value, const Path& where, const char* key) {
     if (value.isNull() || value.isObject()) return true;
-    return Fail(value, Place(where, key), "an object");
+    return Fail(value, Place(where.Spell(), key), "an object");
 }
 
 bool ObjectFormCheck::Fail(const Json::Value& value, const std::string& where, const char* expected) {

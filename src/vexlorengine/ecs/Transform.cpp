@@ -1,5 +1,6 @@
 #include "vexlorengine/ecs/Transform.h"
 
+#include "vexlorengine/core/JsonMembers.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/JsonVector.h"
 
@@ -141,9 +142,12 @@ void Transform::ToJson(Json::Value& value) const {
 }
 
 void Transform::FromJson(const Json::Value& value) {
-    JsonReadVec3(mPosition, value["mPosition"]);
-    JsonReadVec3(mScale, value["mScale"]);
-    JsonReadQuat(mQuat, value["mQuat"]);
+    static const char* const kKeys[] = {"mPosition", "mScale", "mQuat"};
+    const Json::Value* members[3];
+    JsonFindMembers(value, kKeys, members);
+    JsonReadVec3(mPosition, JsonOrNull(members[0]));
+    JsonReadVec3(mScale, JsonOrNull(members[1]));
+    JsonReadQuat(mQuat, JsonOrNull(members[2]));
     // A missing rotation reads as (0, 0, 0, 0), which means "no rotation".
     if (!(glm::length(mQuat) > 0.0f)) mQuat = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }

@@ -1,6 +1,7 @@
 #include "vexlorengine/physics/Collider.h"
 
 #include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/core/JsonMembers.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/physics/CollisionSystem.h"
@@ -142,11 +143,13 @@ void Collider::ToJson(Json::Value& value) {
 
 void Collider::FromJson(Json::Value& value) {
     try {
-        const Json::Value& in = value;
-        const int size = in["mSize"].asInt();
-        mCollisionGroup = in["mCollisionGroup"].asUInt64();
-        mLevelCollider = in["mLevelCollider"].asString();
-        mLevel = in["mLevel"].asBool();
+        static const char* const kKeys[] = {"mSize", "mCollisionGroup", "mLevelCollider", "mLevel"};
+        const Json::Value* members[4];
+        JsonFindMembers(value, kKeys, members);
+        const int size = JsonOrNull(members[0]).asInt();
+        mCollisionGroup = JsonOrNull(members[1]).asUInt64();
+        mLevelCollider = JsonOrNull(members[2]).asString();
+        mLevel = JsonOrNull(members[3]).asBool();
         ReadShapes(value, size);
     } catch (const Json::Exception& exception) {
         std::cout << "ERROR: Collider FromJson: " << exception.what() << std::endl;
@@ -158,22 +161,27 @@ void Collider::ReadShapes(const Json::Value& in, int size) {
     // than the shapes the file really holds.
     for (int i = 0; i < size; ++i) {
         const std::string key = ShapeKey(static_cast<std::size_t>(i));
-        if (!in.isMember(key)) {
+        const Json::Value* found = in.find(key.data(), key.data() + key.size());
+        if (!found) {
             std::cout << "ERROR: Collider FromJson: mSize is " << size << " but \"" << key
                       << "\" is missing; " << i << " shapes read" << std::endl;
             return;
         }
-        const Json::Value& section = in[key];
+        enum { kType, kPosition, kScale, kGhost, kLevelShape, kRight, kUp, kForward };
+        static const char* const kKeys[] = {"mColType", "mRelativePos", "mScale", "mGhost",
+                                            "Lvl",      "mRight",       "mUp",    "mForward"};
+        const Json::Value* members[8];
+        JsonFindMembers(*found, kKeys, members);
         ColliderShape* shape = NewShape(AABB, glm::vec3(1.0f));
-        shape->mColType = section["mColType"].asInt();
-        JsonReadVec3(shape->mRelativePos, section["mRelativePos"]);
-        JsonReadVec3(shape->mScale, section["mScale"]);
-        shape->mGhost = section["mGhost"].asBool();
-        shape->mLevelShape = section["Lvl"].asBool();
+        shape->mColType = JsonOrNull(members[kType]).asInt();
+        JsonReadVec3(shape->mRelativePos, JsonOrNull(members[kPosition]));
+        JsonReadVec3(shape->mScale, JsonOrNull(members[kScale]));
+        shape->mGhost = JsonOrNull(members[kGhost]).asBool();
+        shape->mLevelShape = JsonOrNull(members[kLevelShape]).asBool();
         if (shape->mLevelShape) {
-            JsonReadVec3(shape->mRight, section["mRight"]);
-            JsonReadVec3(shape->mUp, section["mUp"]);
-            JsonReadVec3(shape->mForward, section["mForward"]);
+            JsonReadVec3(shape->mRight, JsonOrNull(members[kRight]));
+            JsonReadVec3(shape->mUp, JsonOrNull(members[kUp]));
+            JsonReadVec3(shape->mForward, JsonOrNull(members[kForward]));
         }
     }
 }
