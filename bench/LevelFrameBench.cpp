@@ -5,6 +5,7 @@
 // cameras, texts, particles, effects and composite) costs on top of the work
 // any picture of the scene needs. Needs a display (Xvfb will do).
 #include "game/GameRegistration.h"
+#include "vexlorengine/core/AllocatorSettings.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/ResourceManager.h"
 #include "vexlorengine/core/WindowSettings.h"
@@ -31,6 +32,7 @@ constexpr int kHeight = 720;
 bool OpenWindow() {
     static const bool open = [] {
         if (std::getenv("DISPLAY") == nullptr) return false;
+        AllocatorSettings::Apply();  // as the game starts
         std::filesystem::current_path(std::filesystem::path(ROVLET_SOURCE_DIR));
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);

@@ -1,5 +1,6 @@
 // Level load, save and the update pass over generated levels, with the bare
 // JSON parse of the same file as the floor a load cannot go below.
+#include "vexlorengine/core/AllocatorSettings.h"
 #include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/JsonFile.h"
@@ -98,6 +99,8 @@ void Unload() {
 class Environment {
 public:
     Environment() {
+        // The allocator as the game sets it up, for both sides of each comparison.
+        AllocatorSettings::Apply();
         char pattern[] = "/tmp/objectmodel-bench-XXXXXX";
         mDirectory = mkdtemp(pattern);
         std::filesystem::current_path(mDirectory);

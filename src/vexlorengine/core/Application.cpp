@@ -1,5 +1,6 @@
 #include "vexlorengine/core/Application.h"
 
+#include "vexlorengine/core/AllocatorSettings.h"
 #include "vexlorengine/core/DebugLog.h"
 #include "vexlorengine/core/EngineHooks.h"
 #include "vexlorengine/core/FrameRateController.h"
@@ -89,6 +90,7 @@ void PlayLevelMusicIfStarting() {
 } // namespace
 
 int Application::RunMain(const std::function<void()>& registerGameComponents) {
+    AllocatorSettings::Apply();
     SingleInstanceLock lock("rovlet_mutex");
     if (!lock.Acquire()) return kAlreadyRunning;
 
