@@ -4,6 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 
 rm -f "$WORK/assets/Levels/Levels.json.before"
+# Full screen, where the picture is placed in the middle of the screen.
+sed -i 's/"mFullScreen" : false/"mFullScreen" : true/' "$WORK/assets/Levels/Levels.json"
 cp "$WORK/assets/Levels/Levels.json" "$WORK/Levels.json.before"
 touch -d '2000-01-01' "$WORK/assets/Levels/Levels.json"
 
@@ -24,4 +26,7 @@ cmp -s "$WORK/assets/Levels/Levels.json" "$WORK/Levels.json.before" || {
   diff "$WORK/Levels.json.before" "$WORK/assets/Levels/Levels.json"
   fail "Levels.json changed although nothing was changed in the game"
 }
+# Nothing is printed for every frame (the full-screen picture's placement once was).
+per_frame=$(grep -cE '^-?[0-9]+, -?[0-9]+$' "$WORK/game.log" || true)
+[ "$per_frame" -eq 0 ] || fail "the game printed $per_frame size lines while it ran"
 echo "PASS"

@@ -17,7 +17,6 @@ ViewportOffset WindowSettings::GetViewportOffset() const {
     SDL_GetWindowSize(mWindow, &w, &h);
     offset.x = (w - mWidth) / 2;
     offset.y = (h - mHeight) / 2;
-    std::cout << w << ", " << h << "\n" << mWidth << ", " << mHeight << "\n" << offset.x << ", " << offset.y << "\n";
     return offset;
 }
 
