@@ -130,10 +130,10 @@ void LoadFresh(int count) {
     Factory::LoadObjects(LevelPath(count));
 }
 
-bool ParseOnce(const Json::CharReader& reader, const std::string& text) {
+bool ParseOnce(Json::CharReader& reader, const std::string& text) {
     Json::Value document;
     std::string error;
-    return const_cast<Json::CharReader&>(reader).parse(text.data(), text.data() + text.size(), &document, &error);
+    return reader.parse(text.data(), text.data() + text.size(), &document, &error);
 }
 
 void BM_ParseLevelJson(benchmark::State& state) {

@@ -7,6 +7,7 @@
  * such reads.
  */
 #include <cstddef>
+#include <string>
 #include <json/json.h>
 
 // found[i] is the member named keys[i], or null when the object has none.
@@ -18,6 +19,11 @@ void JsonFindMembers(const Json::Value& object, const char* const* keys, std::si
 template <std::size_t N>
 void JsonFindMembers(const Json::Value& object, const char* const (&keys)[N], const Json::Value* (&found)[N]) {
     JsonFindMembers(object, keys, N, found);
+}
+
+// One member by name, or null when absent (the object may be null too).
+inline const Json::Value* JsonFindMember(const Json::Value& object, const char* key) {
+    return object.find(key, key + std::char_traits<char>::length(key));
 }
 
 // The member itself, or a null value when absent.

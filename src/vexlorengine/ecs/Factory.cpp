@@ -9,7 +9,6 @@
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/ecs/ObjectFormCheck.h"
 
-#include <cstring>
 #include <iostream>
 #include <set>
 #include <unordered_set>
@@ -43,10 +42,6 @@ void CollectLiveIds(const GameObject* object, std::unordered_set<uint32_t>& ids)
     }
 }
 
-const Json::Value* Member(const Json::Value& object, const char* key) {
-    return object.find(key, key + std::strlen(key));
-}
-
 // A top-level or child element becomes an object when it has a name. A name
 // of a type the form check refuses counts as none here; the check reports it.
 bool HasName(const Json::Value* name) {
@@ -57,7 +52,7 @@ bool HasName(const Json::Value* name) {
     return name->getString(&begin, &end) && begin != end;
 }
 
-bool WillBeRead(const Json::Value& element) { return element.isObject() && HasName(Member(element, "mName")); }
+bool WillBeRead(const Json::Value& element) { return element.isObject() && HasName(JsonFindMember(element, "mName")); }
 
 // Objects created while the file is read (children before their parents'
 // ids are read, objects without a saved id, objects made by components)

@@ -276,8 +276,7 @@ void GameObject::ReadChildren(const Json::Value& children, JsonUse use) {
     for (Json::ArrayIndex i = 0; i < children.size(); ++i) {
         const Json::Value& element = children[i];
         if (!element.isObject()) continue;
-        static const char kName[] = "mName";
-        const std::string name = JsonOrNull(element.find(kName, kName + sizeof(kName) - 1)).asString();
+        const std::string name = JsonOrNull(JsonFindMember(element, "mName")).asString();
         if (name.empty()) continue;
         GameObject* child = ObjectManager::Instance()->CreateObject(name, this);
         child->FromJson(element, use);
