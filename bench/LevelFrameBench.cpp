@@ -4,6 +4,7 @@
 // The ratio says how much the rest of the frame (outline, skybox, the other
 // cameras, texts, particles, effects and composite) costs on top of the work
 // any picture of the scene needs. Needs a display (Xvfb will do).
+#include "SecondsOf.h"
 #include "game/GameRegistration.h"
 #include "vexlorengine/core/AllocatorSettings.h"
 #include "vexlorengine/core/GlobalSettings.h"
@@ -89,46 +90,70 @@ void UpdateViews() {
     for (Camera* camera : GraphicsManager::Instance()->mCameraList) camera->UpdateView();
 }
 
+void DrawFullFrame(GraphicsManager* g) {
+    UpdateViews();
+    g->Render();
+    glFinish();
+}
+
+void DrawFloorFrame(GraphicsManager* g, const Camera* first) {
+    UpdateViews();
+    if (!g->mLights.empty()) g->RenderShadowPass();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    g->DrawRenderables(first->mWorldToCamera, first->mCameraToWindow, first->mDrawList);
+    glFinish();
+}
+
+const Camera* FirstEnabledCamera(benchmark::State& state) {
+    for (const Camera* camera : GraphicsManager::Instance()->mCameraList) {
+        if (camera->mEnabled) return camera;
+    }
+    state.SkipWithError("the level has no enabled camera");
+    return nullptr;
+}
+
 void FullFrame(benchmark::State& state, const std::string& level) {
     if (!Prepare(state, level)) return;
     GraphicsManager* g = GraphicsManager::Instance();
-    for (auto _ : state) {
-        UpdateViews();
-        g->Render();
-        glFinish();
-    }
+    for (auto _ : state) DrawFullFrame(g);
 }
 
 void FloorFrame(benchmark::State& state, const std::string& level) {
     if (!Prepare(state, level)) return;
+    const Camera* first = FirstEnabledCamera(state);
+    if (first == nullptr) return;
     GraphicsManager* g = GraphicsManager::Instance();
-    Camera* first = nullptr;
-    for (Camera* camera : g->mCameraList) {
-        if (camera->mEnabled) {
-            first = camera;
-            break;
-        }
-    }
-    if (first == nullptr) {
-        state.SkipWithError("the level has no enabled camera");
-        return;
-    }
+    for (auto _ : state) DrawFloorFrame(g, first);
+}
+
+// The full and the floor frame taken turn about, so both meet the same
+// machine: the time reported is the full frame's, "ratio" full over floor.
+void FrameAgainstFloor(benchmark::State& state, const std::string& level) {
+    if (!Prepare(state, level)) return;
+    const Camera* first = FirstEnabledCamera(state);
+    if (first == nullptr) return;
+    GraphicsManager* g = GraphicsManager::Instance();
+    double full = 0.0;
+    double floor = 0.0;
     for (auto _ : state) {
-        UpdateViews();
-        if (!g->mLights.empty()) g->RenderShadowPass();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kWidth, kHeight);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        g->DrawRenderables(first->mWorldToCamera, first->mCameraToWindow, first->mDrawList);
-        glFinish();
+        floor += SecondsOf([&] { DrawFloorFrame(g, first); });
+        const double frame = SecondsOf([&] { DrawFullFrame(g); });
+        full += frame;
+        state.SetIterationTime(frame);
     }
+    state.counters["floor_ms"] = 1000.0 * floor / static_cast<double>(state.iterations());
+    state.counters["ratio"] = full / floor;
 }
 
 void BM_MenuFullFrame(benchmark::State& state) { FullFrame(state, "Menu"); }
 void BM_MenuFloorFrame(benchmark::State& state) { FloorFrame(state, "Menu"); }
 void BM_SandboxFullFrame(benchmark::State& state) { FullFrame(state, "Sandbox"); }
 void BM_SandboxFloorFrame(benchmark::State& state) { FloorFrame(state, "Sandbox"); }
+void BM_MenuFrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "Menu"); }
+void BM_SandboxFrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "Sandbox"); }
 
 }  // namespace
 
@@ -136,3 +161,5 @@ BENCHMARK(BM_MenuFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SandboxFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SandboxFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MenuFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SandboxFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();

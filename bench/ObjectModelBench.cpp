@@ -1,5 +1,6 @@
 // Level load, save and the update pass over generated levels, with the bare
 // JSON parse of the same file as the floor a load cannot go below.
+#include "SecondsOf.h"
 #include "vexlorengine/core/AllocatorSettings.h"
 #include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/GlobalSettings.h"
@@ -144,12 +145,6 @@ void BM_ParseLevelJson(benchmark::State& state) {
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     for (auto _ : state) benchmark::DoNotOptimize(ParseOnce(*reader, text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-}
-
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The load and the bare parse of the same file taken turn about in one run,

@@ -6,27 +6,36 @@
 
 #include <gtest/gtest.h>
 
-TEST(FrameRateControllerTest, LimiterWaitsForTheRestOfTheFrame) {
+// The limiter waits for the rest of the frame; the next frame steps by the
+// frame's whole length, the swap that shows the picture included (a software
+// renderer draws the whole picture there: left out, game time would fall
+// behind the clock).
+TEST(FrameRateControllerTest, LimiterWaitsForTheRestOfTheFrameAndTheStepCountsTheSwap) {
     struct Case {
         bool limited;
-        uint32_t frameMs;
+        uint32_t workMs;
+        uint32_t swapMs;
         uint32_t expectedDelay;
         float expectedDt;
     } cases[] = {
-        {true, 5, 11, 0.016f},   // 16.67 - 5 truncated to 11
-        {true, 16, 0, 0.016f},   // 0.67 ms left truncates to no wait
-        {true, 30, 0, 0.030f},   // a long frame is not delayed
-        {false, 5, 0, 0.005f},   // without the limiter the raw time is the step
+        {true, 5, 0, 11, 0.016f},    // 16.67 - 5 truncated to 11
+        {true, 16, 0, 0, 0.016f},    // 0.67 ms left truncates to no wait
+        {true, 30, 0, 0, 0.030f},    // a long frame is not delayed
+        {false, 5, 0, 0, 0.005f},    // without the limiter the raw time is the step
+        {true, 5, 7, 11, 0.023f},    // 5 ms of work, 11 ms waited, 7 ms in the swap
+        {true, 30, 12, 0, 0.042f},   // a long frame waits for nothing but its swap
+        {false, 5, 20, 0, 0.025f},   // the swap alone makes most of the frame
     };
     for (const Case& c : cases) {
         FrameRateController frc;
         frc.mFrameTime = FrameRateController::kTargetFrameMs;
         frc.mFrameRateLimited = c.limited;
         frc.mFrameStart = 1000;
-        const uint32_t delay = frc.MeasureFrame(1000 + c.frameMs);
-        EXPECT_EQ(delay, c.expectedDelay) << c.frameMs;
+        const uint32_t delay = frc.MeasureFrame(1000 + c.workMs);
+        EXPECT_EQ(delay, c.expectedDelay) << c.workMs;
         frc.AddDelay(delay);
-        EXPECT_NEAR(frc.mDt, c.expectedDt, 1e-6f) << c.frameMs;
+        frc.EndFrame(1000 + c.workMs + delay + c.swapMs);
+        EXPECT_NEAR(frc.mDt, c.expectedDt, 1e-6f) << c.workMs << " + " << c.swapMs;
     }
 }
 

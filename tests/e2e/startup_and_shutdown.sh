@@ -18,6 +18,26 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 [ -f "$WORK/output.txt" ] || fail "output.txt is not created while the game runs"
+# The configured 1280 by 720 picture sits in the middle of the 1920 by 1080
+# screen, and the screen around it is black (the logo comes first, smaller).
+picture_box() {
+  local box
+  box=$(convert "$WORK/first.png" -bordercolor black -border 1 -fuzz 1% -trim -format '%w %h %X %Y' info:)
+  read -r bw bh bx by <<<"${box//+/}"
+  bx=$((bx - 1)); by=$((by - 1))
+}
+bw=0
+for _ in $(seq 1 120); do
+  wait_for_picture "$WORK/first.png"
+  picture_box
+  [ "$bw" -ge 1200 ] && break
+  sleep 0.25
+done
+read -r w h <<<"$(identify -format '%w %h' "$WORK/first.png")"
+[ "$w" -eq 1920 ] && [ "$h" -eq 1080 ] || fail "the full-screen window is ${w}x${h}, not the screen's 1920x1080"
+[ "$bx" -ge 320 ] && [ "$by" -ge 180 ] && [ $((bx + bw)) -le 1600 ] && [ $((by + bh)) -le 900 ] ||
+  fail "the picture reaches outside the middle 1280x720 of the screen (${bw}x${bh} at $bx,$by)"
+[ "$bw" -ge 1200 ] && [ "$bh" -ge 650 ] || fail "the picture fills only ${bw}x${bh} of the middle 1280x720"
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS after SIGTERM"
 [ -e "$WORK/output.txt" ] && fail "output.txt is left behind although nothing was logged"
@@ -29,4 +49,4 @@ cmp -s "$WORK/assets/Levels/Levels.json" "$WORK/Levels.json.before" || {
 # Nothing is printed for every frame (the full-screen picture's placement once was).
 per_frame=$(grep -cE '^-?[0-9]+, -?[0-9]+$' "$WORK/game.log" || true)
 [ "$per_frame" -eq 0 ] || fail "the game printed $per_frame size lines while it ran"
-echo "PASS"
+echo "PASS (the picture ${bw}x${bh} at $bx,$by of the screen)"

@@ -425,8 +425,10 @@ TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) 
 }
 
 // The frame skips the outline mask and its composite when nothing is
-// outlined; the picture must be the one the full outline path draws, for a
-// shipped level and for a scene with an outlined box.
+// outlined, and then draws straight into the window; the picture must be the
+// one the full path (outline mask, off-screen target, copy) draws, for the
+// shipped levels (Menu has a skybox, texts and a second camera) and for a
+// scene with an outlined box.
 TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas) {
     const auto largestDifference = [](const Image& a, const Image& b) {
         int largest = 0;
@@ -434,17 +436,28 @@ TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas)
             largest = std::max(largest, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
         return largest;
     };
-    const std::filesystem::path level = std::filesystem::current_path() / "assets" / "Levels" / "Sandbox.json";
-    ASSERT_TRUE(Factory::LoadObjects(level.string()));
-    mGraphics->FromJson(Factory::LevelSettings());
-    PostProcessing::Instance()->SetEffect(0);
-    mGraphics->LevelLoaded();
-    ASSERT_FALSE(mGraphics->mCameraList.empty());
-    mGraphics->mAlwaysComposeOutline = true;
-    const Image reference = Frame();
-    mGraphics->mAlwaysComposeOutline = false;
-    const Image fast = Frame();
-    EXPECT_LE(largestDifference(reference, fast), 2);
+    Image fast;
+    for (const char* name : {"Menu", "Sandbox"}) {
+        SCOPED_TRACE(name);
+        mManager->DestroyRoot();
+        mRoot = mManager->CreateRoot();
+        mGraphics->mLevelLoaded = false;
+        const std::filesystem::path level =
+            std::filesystem::current_path() / "assets" / "Levels" / (std::string(name) + ".json");
+        ASSERT_TRUE(Factory::LoadObjects(level.string()));
+        mGraphics->FromJson(Factory::LevelSettings());
+        PostProcessing::Instance()->SetEffect(0);
+        mGraphics->LevelLoaded();
+        ASSERT_FALSE(mGraphics->mCameraList.empty());
+        mGraphics->mAlwaysComposeOutline = true;
+        const Image reference = Frame();
+        EXPECT_FALSE(mGraphics->mDrawsStraight);
+        mGraphics->mAlwaysComposeOutline = false;
+        fast = Frame();
+        EXPECT_TRUE(mGraphics->mDrawsStraight);
+        EXPECT_LE(largestDifference(reference, fast), 2);
+    }
+    mGraphics->mUseSkyBox = false;
 
     ModelRenderer* box = AddLitBox("Outlined", glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(2.0f));
     box->mOutlineActive = true;

@@ -47,9 +47,13 @@ void SetGLAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The scene is drawn into single-sample targets and reaches the window as
-    // one full-screen quad, which window multisampling cannot smooth: it
-    // would only cost a multisampled composite and its resolve every frame.
+    // Without an effect the cameras draw into the window itself: its depth
+    // buffer has the precision of the off-screen target's.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The scene is drawn single-sample: into the window itself without an
+    // effect, else into the effects' target. A multisampled window would
+    // smooth only the frames without an effect (the picture would change
+    // with the effect) and cost a resolve every frame.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
@@ -237,6 +241,7 @@ void Application::RunFrameLoop() {
             frc->AddDelay(delay);
         }
         SDL_GL_SwapWindow(WindowSettings::Instance()->mWindow);
+        frc->EndFrame(SDL_GetTicks());
     }
 }
 

@@ -18,3 +18,8 @@ void FrameRateController::AddDelay(uint32_t delayMs) {
     mLastFrameTime += static_cast<float>(delayMs);
     mDt = mLastFrameTime * 0.001f;
 }
+
+void FrameRateController::EndFrame(uint32_t now) {
+    mLastFrameTime = static_cast<float>(now - mFrameStart);
+    mDt = mLastFrameTime * 0.001f;
+}

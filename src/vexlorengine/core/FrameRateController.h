@@ -22,6 +22,11 @@ public:
     uint32_t MeasureFrame(uint32_t now);
     // Counts the limiter's wait into the frame once it has been slept.
     void AddDelay(uint32_t delayMs);
+    // Step 6, after the picture is shown: the frame's whole length, the
+    // swap included, is the step of the next frame. The swap may wait for
+    // the display or for the renderer to finish the picture; left out, game
+    // time would fall behind the clock by that wait every frame.
+    void EndFrame(uint32_t now);
 
     double mTime = 0.0;
     float mFrameTime = 0.0f;

@@ -554,15 +554,49 @@ void GraphicsManager::Render() {
         if (camera->mEnabled) RenderCamera(camera, static_cast<int>(i));
     }
 
-    ComposeFinal();
+    if (!mDrawsStraight) ComposeFinal();
     LineRenderer::Instance()->Clear();
 }
 
+// Without an effect and without an outline the off-screen picture would only
+// be copied to the window as it is: the cameras then draw into the window
+// itself, which saves clearing the target and copying it every frame.
 void GraphicsManager::BeginCameraPasses() {
     glCullFace(GL_BACK);
-    glBindFramebuffer(GL_FRAMEBUFFER, PostProcessing::Instance()->mFramebuffer);
+    const Camera* first = mCameraList.empty() ? nullptr : mCameraList.front();
+    mOutlinesFirstCamera = first != nullptr && first->mEnabled && (mAlwaysComposeOutline || ShowsOutline(first));
+    mDrawsStraight = PostProcessing::Instance()->mActualEffect == NoEffect && !mOutlinesFirstCamera;
+    if (!mDrawsStraight) {
+        mFrameOrigin = glm::ivec2(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, PostProcessing::Instance()->mFramebuffer);
+        glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const ViewportOffset offset = WindowSettings::Instance()->GetViewportOffset();
+    mFrameOrigin = glm::ivec2(offset.x, offset.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearTheGameArea();
+}
+
+// The window outside the configured picture (full screen on a larger
+// display, or a window that has not taken its size) stays black, as the
+// composite leaves it.
+void GraphicsManager::ClearTheGameArea() {
+    const WindowSettings* window = WindowSettings::Instance();
+    int width = window->mWidth;
+    int height = window->mHeight;
+    if (window->mWindow != nullptr) SDL_GL_GetDrawableSize(window->mWindow, &width, &height);
+    const bool fillsTheWindow = mFrameOrigin == glm::ivec2(0) && width == window->mWidth && height == window->mHeight;
+    if (!fillsTheWindow) {
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(mFrameOrigin.x, mFrameOrigin.y, window->mWidth, window->mHeight);
+    }
     glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GraphicsManager::RenderShadowPass() {
@@ -578,11 +612,11 @@ void GraphicsManager::RenderShadowPass() {
 void GraphicsManager::RenderCamera(Camera* camera, int index) {
     const WindowSettings* window = WindowSettings::Instance();
     const glm::ivec4 viewport = camera->GetPixelViewport(window->mWidth, window->mHeight);
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glViewport(mFrameOrigin.x + viewport.x, mFrameOrigin.y + viewport.y, viewport.z, viewport.w);
 
     // The outline pass runs only when the first camera shows an outlined
-    // object; otherwise the scene goes straight into the effects' target.
-    const bool outlined = index == 0 && (mAlwaysComposeOutline || ShowsOutline(camera));
+    // object; otherwise the scene goes straight into the frame's target.
+    const bool outlined = index == 0 && mOutlinesFirstCamera;
     if (outlined) RenderOutlineMask(camera);
 
     glUseProgram(mPhongProgram);

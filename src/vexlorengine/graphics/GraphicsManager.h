@@ -101,6 +101,8 @@ public:
 
     // The steps of Render, in frame order (public for the frame benchmark).
     void RenderShadowPass();
+    // Picks the frame's target (the window itself when there is nothing to
+    // compose) and clears it.
     void BeginCameraPasses();
     void RenderCamera(Camera* camera, int index);
     void ComposeFinal();
@@ -115,6 +117,12 @@ public:
     // frame that skips them.
     bool mAlwaysComposeOutline = false;
     glm::vec3 mClearColor{0.0f, 0.0f, 0.0f};
+    // Set by BeginCameraPasses for the frame: whether the cameras draw into
+    // the window, where the picture starts in the window, and whether the
+    // first camera's outline pass runs.
+    bool mDrawsStraight = false;
+    glm::ivec2 mFrameOrigin{0, 0};
+    bool mOutlinesFirstCamera = false;
     GLuint mOutlineMaskTexture = 0;
     GLuint mOutlineMaskFramebuffer = 0;
     GLuint mSceneTexture = 0;
@@ -151,6 +159,7 @@ private:
     void RegisterShaders();
     void RegisterFonts();
     void LoadPrimitiveModels();
+    void ClearTheGameArea();
     void RenderOutlineMask(Camera* camera);
     bool ShowsOutline(const Camera* camera) const;
     void RenderSkybox(Camera* camera);
