@@ -359,11 +359,16 @@ def _settings(cam, ids):
         b, cap = _button("Resolution", "Resolution%d" % height, "%d" % height,
                          (-1.9 + 1.9 * col, y, z), links(3, col), ids, width=1.4,
                          extra={"mResToChange": height, "mSquarePos": c.vec(0, 0, -0.05),
-                                "mScaleSquare": c.vec(0.1, 0.05, 0)})
+                                "mScaleSquare": c.vec(0, 0.04, 0)})
         cam.child(b)
         cam.child(cap)
-    marker = shape("SelectedResolution", color=(1.0, 0.85, 0.2), pos=(-1.9, y, z - 0.05),
-                   scale=(1.7, 0.5, 1.0), id=ids(), plain=True)
+    # The marker becomes a child of the button of the window's size with the
+    # local scale (1.7, 0.5, 1); its own model is shaped to frame a 1.4 x 0.42
+    # button at that scale. Until then it stands at the first button with the
+    # same world size. A selected size grows it a little, upwards only (the
+    # growth is also added to its place).
+    marker = shape("SelectedResolution", model="ResolutionMarker", color=(1.0, 0.85, 0.2),
+                   pos=(-1.9, y, z - 0.0025), scale=(1.4 * 1.7, 0.42 * 0.5, 0.05), id=ids(), plain=True)
     cam.child(marker)
     y = 1.3 - 0.65 * 4
     for col, (cls, name, caption, slider) in enumerate((("FullScreen", "FullScreenButton", "Full screen",
@@ -393,6 +398,7 @@ def menu_screens(level, main_menu=False):
     main-menu button set. Ids 9200-9399. Returns the `Menu` object."""
     ids = _Ids(MENU_IDS, MENU_IDS + 199)
     use_views(level)
+    level.use_model("Models/ResolutionMarker.fbx")
     z = -5.0
     menu = Obj("MenuControl", pos=(0.0, UI_Y, 0.0), id=ids())
     menu.add("Menu", {"mIsMainMenu": bool(main_menu)})

@@ -12,6 +12,9 @@
 //   SpikeBall a ball of radius 0.35 with eight spikes (the kamikaze)
 //   Door      a slab with a round top, 1 x 1 x 0.2; its own material glows
 //             green (an open door shows it, a locked one its Material)
+//   ResolutionMarker
+//             a flat box, about 0.65 x 2.67 x 1, that frames a size button
+//             of the options screen as the button's child
 //
 // Texture coordinates are the usual ones (v = 0 at the bottom); the engine
 // imports with flipped UVs, which matches images stored top row first.
@@ -190,6 +193,13 @@ Geometry MakeDoor() {
     return g;
 }
 
+// The options screen's size marker. It is drawn as a child of a size button
+// (1.4 x 0.42 x 0.05) with the local scale (1.7, 0.5, 1) the menu gives it,
+// and then frames the button with a margin of 0.07 on every side.
+Geometry MakeResolutionMarker() {
+    return Scaled(MakeCube(), {1.54f / (1.4f * 1.7f), 0.56f / (0.42f * 0.5f), 1.0f});
+}
+
 Geometry MakeQuad() {
     Geometry g;
     const aiVector3D n(0, 0, 1);
@@ -224,5 +234,6 @@ int main(int argc, char** argv) {
     ok = Export(MakeScrew(), "Screw", folder, aiColor3D(0.85f, 0.85f, 0.8f)) && ok;
     ok = Export(MakeSpikeBall(), "SpikeBall", folder, aiColor3D(0.9f, 0.1f, 0.1f)) && ok;
     ok = Export(MakeDoor(), "Door", folder, aiColor3D(0.2f, 0.9f, 0.4f)) && ok;
+    ok = Export(MakeResolutionMarker(), "ResolutionMarker", folder, aiColor3D(1.0f, 0.85f, 0.2f)) && ok;
     return ok ? 0 : 1;
 }

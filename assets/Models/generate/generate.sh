@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the primitive-model generator and writes Cube.fbx, Sphere.fbx and
-# Quad.fbx into assets/Models/. Needs g++ and libassimp-dev.
+# Builds the primitive-model generator and writes Cube.fbx, Sphere.fbx,
+# Quad.fbx and the game's simple shapes (Key, Screw, SpikeBall, Door,
+# ResolutionMarker) into assets/Models/. Needs g++ and libassimp-dev.
 set -e
 here="$(cd "$(dirname "$0")" && pwd)"
 out="$(mktemp -d)"
