@@ -471,3 +471,40 @@ TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas)
     // And the outline is really there in both.
     EXPECT_GT(largestDifference(fast, outlined), 100);
 }
+
+// The level generator centres each menu caption on its button from the
+// font's advances; laid out by the engine with the real font, the caption's
+// letters must sit in the middle of the button.
+TEST_F(RenderComponentsFrameTest, MenuCaptionsSitInTheMiddleOfTheirButtons) {
+    const std::filesystem::path level = std::filesystem::current_path() / "assets" / "Levels" / "Menu.json";
+    ASSERT_TRUE(Factory::LoadObjects(level.string()));
+    int captions = 0;
+    const std::function<void(GameObject*)> visit = [&](GameObject* parent) {
+        for (GameObject* caption : parent->mChildList) {
+            visit(caption);
+            const std::string suffix = "Caption";
+            const std::string& name = caption->mName;
+            if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            const std::string buttonName = name.substr(0, name.size() - suffix.size());
+            const auto button = std::find_if(parent->mChildList.begin(), parent->mChildList.end(),
+                                             [&](const GameObject* o) { return o->mName == buttonName; });
+            const Text* text = caption->GetComponent<Text>();
+            if (button == parent->mChildList.end() || text == nullptr) continue;
+            const std::vector<Text::GlyphQuad> quads =
+                Text::BuildQuads(mGraphics->GetFont(text->mFontName), text->lEnglish, text->GetGlyphScale());
+            ASSERT_FALSE(quads.empty()) << name;
+            float left = quads.front().mVertices[0];
+            float right = left;
+            for (const Text::GlyphQuad& quad : quads) {
+                left = std::min(left, quad.mVertices[0]);
+                right = std::max(right, quad.mVertices[10]);   // the quad's right edge
+            }
+            const float centre = caption->mTransform.mPosition.x + (left + right) * 0.5f;
+            EXPECT_NEAR(centre, (*button)->mTransform.mPosition.x, 0.05f) << name << " \"" << text->lEnglish << "\"";
+            ++captions;
+        }
+    };
+    visit(mManager->mRoot);
+    EXPECT_GT(captions, 20);
+}

@@ -13,7 +13,7 @@ import importlib.util
 import os
 
 import components as c
-from rigs import GROUP_TRIGGERS, label, shape
+from rigs import GROUP_TRIGGERS, centred_label, shape
 from rovlevel import Obj
 
 GROUP_WALLS = 8
@@ -133,7 +133,7 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
     o.child(shape(name + "FrameR", color=(0.25, 0.22, 0.2), pos=(2.4, 2.8, 0), scale=(0.6, 5.6, 1.4)))
     o.child(shape(name + "FrameTop", color=(0.25, 0.22, 0.2), pos=(0, 5.6, 0), scale=(5.4, 0.6, 1.4)))
     if caption:
-        o.child(label(name + "Sign", caption, (-0.12 * len(caption), 6.4, 0.8), scale=0.008))
+        o.child(centred_label(name + "Sign", caption, (0, 6.4, 0.8), scale=0.008))
     return o
 
 

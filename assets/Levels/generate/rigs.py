@@ -23,6 +23,7 @@ whose list was set by hand keeps it.
 import math
 
 import components as c
+import fontmetrics
 from rovlevel import Obj, Ref, quat_euler  # noqa: F401  (quat_euler for the level modules)
 
 VEHICLE_IDS = 9000
@@ -204,6 +205,12 @@ def label(name, english, pos, scale=0.004, color=(1, 1, 1), id=None, visible=Tru
     return o
 
 
+def centred_label(name, english, pos, scale=0.004, id=None, font="Comic Sans", **rest):
+    """A label whose text is centred on `pos` along x (a text starts at its position)."""
+    x = pos[0] - fontmetrics.text_width(english, scale, font) / 2
+    return label(name, english, (x, pos[1], pos[2]), scale=scale, id=id, font=font, **rest)
+
+
 def screen_camera(name, pos, preference, active=False, size=SCREEN_SIZE, id=None):
     """An orthographic camera that draws only the objects of its own view."""
     o = Obj(name, pos=pos, id=id)
@@ -294,8 +301,7 @@ def _button(cls, name, caption, pos, links, ids, width=2.6, color=(0.2, 0.35, 0.
     o.add(cls, section)
     # The caption is a sibling drawn in front, so the selected button's
     # growth does not stretch the letters.
-    text_x = pos[0] - 0.11 * len(caption) * 0.9
-    cap = label(name + "Caption", caption, (text_x, pos[1] - 0.1, pos[2] + 0.1), scale=0.0032, id=ids())
+    cap = centred_label(name + "Caption", caption, (pos[0], pos[1] - 0.1, pos[2] + 0.1), scale=0.0032, id=ids())
     return o, cap
 
 
@@ -456,8 +462,7 @@ def menu_screens(level, main_menu=False):
              ("Comic Neue, DejaVu", 0.0035), ("", 0), ("Thanks for playing!", 0.005)]
     for i, (text_line, size) in enumerate(lines):
         if text_line:
-            roll.child(label("CreditsLine%d" % i, text_line, (-0.11 * len(text_line) * size / 0.004, -0.7 * i, 0),
-                             scale=size, id=ids()))
+            roll.child(centred_label("CreditsLine%d" % i, text_line, (0, -0.7 * i, 0), scale=size, id=ids()))
     level.add(roll)
 
     controls = level.add(screen_camera("ControlsCamera", (0.0, UI_Y, -400.0), 304, id=ids()))
