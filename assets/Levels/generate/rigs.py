@@ -320,7 +320,7 @@ def _column(parent, cls_names, x, y0, dy, ids, z=-5.0, width=2.6):
 def _settings(cam, ids):
     """The options screen: three volume rows, resolutions, full screen, vertical sync, back."""
     z = -5.0
-    cam.child(label("SettingsTitle", "Options", (-0.9, 2.0, z), scale=0.006, id=ids()))
+    cam.child(centred_label("SettingsTitle", "Options", (0, 2.0, z), scale=0.006, id=ids()))
     rows = [("Master", 0, "MasterVolumeBar", "MasterBarra", "Master"),
             ("Music", 1, "MusicVolumeBar", "MusicBarra", "Music"),
             ("SFX", 2, "SDFXVolumeBar", "SfxBarra", "Effects")]
@@ -415,7 +415,7 @@ def menu_screens(level, main_menu=False):
 
     cam = level.add(screen_camera("CameraMenu", (0.0, UI_Y, 0.0), 300, id=ids()))
     if main_menu:
-        cam.child(label("MenuTitle", "Rovlet!", (-1.5, 1.55, z), scale=0.009, color=(1.0, 0.8, 0.2), id=ids()))
+        cam.child(centred_label("MenuTitle", "Rovlet!", (0, 1.55, z), scale=0.009, color=(1.0, 0.8, 0.2), id=ids()))
         buttons = [("ContinueButton", "PlayButton", "New game"),
                    ("RestartButton", "ContinueGameButton", "Continue"),
                    ("OptionsButton", "OptionsButton", "Options"),
@@ -427,7 +427,7 @@ def menu_screens(level, main_menu=False):
         # The pause menu lets the game show through a dim veil.
         cam.child(shape("PauseVeil", color=(0.0, 0.0, 0.05), pos=(0, 0, z - 1.0), scale=(12, 7, 0.05),
                         id=ids(), plain=True, alpha=0.55))
-        cam.child(label("MenuTitle", "Paused", (-1.0, 1.65, z), scale=0.006, color=(1.0, 0.8, 0.2), id=ids()))
+        cam.child(centred_label("MenuTitle", "Paused", (0, 1.65, z), scale=0.006, color=(1.0, 0.8, 0.2), id=ids()))
         buttons = [("ContinueButton", "PlayButton", "Continue"),
                    ("RestartButton", "RestartButton", "Restart"),
                    ("OptionsButton", "OptionsButton", "Options"),
@@ -441,9 +441,9 @@ def menu_screens(level, main_menu=False):
     _settings(settings, ids)
 
     sure = level.add(screen_camera("CameraSure", (0.0, UI_Y, -200.0), 302, id=ids()))
-    sure.child(label("SureText", "Are you sure?", (-1.6, 1.0, z), scale=0.006, id=ids()))
-    sure.child(label("newGameText", "A new game starts every level afresh.", (-3.3, 0.35, z),
-                     scale=0.0035, color=(1.0, 0.7, 0.4), id=ids(), visible=False))
+    sure.child(centred_label("SureText", "Are you sure?", (0, 1.0, z), scale=0.006, id=ids()))
+    sure.child(centred_label("newGameText", "A new game starts every level afresh.", (0, 0.35, z),
+                             scale=0.0035, color=(1.0, 0.7, 0.4), id=ids(), visible=False))
     for name, caption, x, links in (("No", "No", -1.2, (None, None, None, "Yes")),
                                     ("Yes", "Yes", 1.2, (None, None, "No", None))):
         b, cap = _button("MenuButton", name, caption, (x, -0.6, z), links, ids, width=1.6)
@@ -466,7 +466,7 @@ def menu_screens(level, main_menu=False):
     level.add(roll)
 
     controls = level.add(screen_camera("ControlsCamera", (0.0, UI_Y, -400.0), 304, id=ids()))
-    controls.child(label("ControlsTitle", "Controls", (-1.2, 2.0, z), scale=0.006, id=ids()))
+    controls.child(centred_label("ControlsTitle", "Controls", (0, 2.0, z), scale=0.006, id=ids()))
     keyboard = controls.child(Obj("KeyboardControls", pos=(0, 0, z), id=ids()))
     pad = controls.child(Obj("ControllerControls", pos=(0, 0, z), id=ids()))
     for group, rows in ((keyboard, ["W A S D: drive", "Mouse: aim the turret", "Left button: fire",
@@ -483,8 +483,8 @@ def menu_screens(level, main_menu=False):
 
     if main_menu:
         cover = level.add(screen_camera("CoverCamera", (0.0, UI_Y, -500.0), 305, active=True, id=ids()))
-        cover.child(label("CoverTitle", "Rovlet!", (-2.3, 0.6, z), scale=0.014, color=(1.0, 0.8, 0.2), id=ids()))
-        cover.child(label("CoverHint", "Press Enter", (-1.2, -1.2, z), scale=0.0045, id=ids()))
+        cover.child(centred_label("CoverTitle", "Rovlet!", (0, 0.6, z), scale=0.014, color=(1.0, 0.8, 0.2), id=ids()))
+        cover.child(centred_label("CoverHint", "Press Enter", (0, -1.2, z), scale=0.0045, id=ids()))
     return menu
 
 

@@ -59,8 +59,8 @@ def build():
         # The doors are the hub's objectives: it has no keys of its own.
         door.tags = ["Objective"]
         level.add(door)
-        level.add(rigs.label("Door%sKeys" % name, "%d keys" % keys if keys else "open",
-                             (door_x(i) - 1.0, 0.08, DOOR_Z + 3.0), scale=0.006, color=(1, 1, 1)))
+        level.add(rigs.centred_label("Door%sKeys" % name, "%d keys" % keys if keys else "open",
+                                     (door_x(i), 0.08, DOOR_Z + 3.0), scale=0.006, color=(1, 1, 1)))
 
     for i in range(len(DOORS) - 1):
         x = door_x(i) + DOOR_SPACING / 2
