@@ -16,10 +16,8 @@
 #include "vexlorengine/physics/CollisionSystem.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <malloc.h>
 #include <memory>
 #include <string>
