@@ -131,7 +131,8 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
                                               mNumberParticlesTotal=25))
     o.child(shape(name + "FrameL", color=(0.25, 0.22, 0.2), pos=(-2.4, 2.8, 0), scale=(0.6, 5.6, 1.4)))
     o.child(shape(name + "FrameR", color=(0.25, 0.22, 0.2), pos=(2.4, 2.8, 0), scale=(0.6, 5.6, 1.4)))
-    o.child(shape(name + "FrameTop", color=(0.25, 0.22, 0.2), pos=(0, 5.6, 0), scale=(5.4, 0.6, 1.4)))
+    # A little wider and deeper than the posts it rests on, so that no face of it lies in theirs.
+    o.child(shape(name + "FrameTop", color=(0.25, 0.22, 0.2), pos=(0, 5.6, 0), scale=(5.6, 0.6, 1.5)))
     if caption:
         o.child(centred_label(name + "Sign", caption, (0, 6.4, 0.8), scale=0.008))
     return o
@@ -268,13 +269,41 @@ def button(name, pos, target, one_push=False, color=(0.85, 0.2, 0.2), group=GROU
     return o
 
 
+DOOR_THICKNESS = 0.6
+# How far the top of a fallen door stands above the floor: a ridge the vehicle
+# drives over, not a step, and not in the floor's plane.
+DOOR_RIDGE = 0.02
+
+
 def medieval_door(name, pos, width=6.0, height=5.0, rot_y=0.0, color=(0.45, 0.3, 0.15)):
-    """A door that swings a quarter turn about its bottom edge when its button is held."""
-    o = Obj(name, pos=pos, rot=(0, rot_y, 0))
+    """A door that swings a quarter turn about its bottom edge when its button
+    is held; `pos` is the middle of its foot on the floor. The hinge sits
+    below the floor, so that the fallen panel lies almost flush with it."""
+    hinge = (pos[0], pos[1] - DOOR_THICKNESS / 2 + DOOR_RIDGE, pos[2])
+    o = Obj(name, pos=hinge, rot=(0, rot_y, 0))
     o.add("MedievalDoor", None)
-    panel = o.child(shape(name + "Panel", color=color, pos=(0, height / 2, 0), scale=(width, height, 0.6)))
+    panel = o.child(shape(name + "Panel", color=color, pos=(0, height / 2, 0), scale=(width, height, DOOR_THICKNESS)))
     panel.add("Collider", c.collider(GROUP_WALLS, shape=c.OBB))
     return o
+
+
+def door_in_wall(level, wall_obj, name, x, floor_y, width=6.0, height=6.0, color=(0.45, 0.3, 0.15)):
+    """A door standing in `wall_obj`, a wall of `level` that runs along x:
+    the wall is cut into the pieces beside the door's opening (as high as the
+    wall, so the following camera passes too) and the door stands in the
+    opening at `x`, on the floor at `floor_y`, falling toward +z."""
+    (wx, wy, wz), (sx, sy, sz) = wall_obj.pos, wall_obj.scale
+    x0, x1 = wx - sx / 2, wx + sx / 2
+    left, right = x - width / 2, x + width / 2
+    if not x0 < left < right < x1:
+        raise ValueError("%s: the door %s does not fit in the wall %s" % (level.name, name, wall_obj.name))
+    color_of = wall_obj.components["Material"]["mDiffuse"]
+    wall_color = (color_of["x"], color_of["y"], color_of["z"])
+    pieces = [wall(wall_obj.name + "Left", ((x0 + left) / 2, wy, wz), (left - x0, sy, sz), color=wall_color),
+              wall(wall_obj.name + "Right", ((right + x1) / 2, wy, wz), (x1 - right, sy, sz), color=wall_color)]
+    at = level.objects.index(wall_obj)
+    level.objects[at:at + 1] = pieces
+    return level.add(medieval_door(name, (x, floor_y, wz), width=width, height=height, color=color))
 
 
 def moving_platform(name, points, scale=(6.0, 1.0, 6.0), color=(0.5, 0.45, 0.6)):
