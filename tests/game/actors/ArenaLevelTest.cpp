@@ -1,6 +1,10 @@
 #include "EnemyFixture.h"
 #include "game/actors/BulletComponent.h"
 #include "game/actors/FlyingTurret.h"
+#include "game/actors/Mine.h"
+#include "game/actors/Turret.h"
+#include "game/actors/TurretBullet.h"
+#include "vexlorengine/ecs/ObjectPool.h"
 #include "game/levels/props/EndBattle.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
 
@@ -67,7 +71,17 @@ protected:
         Frames(3);
     }
 
-    static bool Alive(GameObject* object) { return object->mAlive && !object->IsBeingDestroyed(); }
+    // A bullet of the vehicle from `from` along `aim`, flown until it bursts;
+    // where it burst.
+    glm::vec3 FlyVehicleBullet(const glm::vec3& from, const glm::vec3& aim) {
+        GameObject* bullet = mManager->FindArchetype("DurvoBullet")->Instantiate(glm::vec3(0.0f));
+        BulletComponent* shot = bullet->GetComponent<BulletComponent>();
+        bullet->mTransform.SetWorldPosition(from);
+        shot->mAim = aim;
+        for (int i = 0; i < 40 && !shot->mExploded; ++i) Frame();
+        EXPECT_TRUE(shot->mExploded);
+        return bullet->mTransform.mWorldPosition;
+    }
 
     std::string mSavedPath;
 };
@@ -101,4 +115,48 @@ TEST_F(ArenaLevelTest, FlyingTurretsFallToTheHitsTheirLifeAllowsAwakeOrAsleepAnd
     Frames(50);
     EXPECT_EQ(mManager->FindById(ids[1]), nullptr) << "shot down asleep, it died and its activator did not raise it";
     EXPECT_EQ(battle->mEnemiesCount, before - 2) << "each death counts for the gate";
+}
+
+TEST_F(ArenaLevelTest, TheShieldStopsBothSidesBulletsAndAMineBlastBreaksIt) {
+    GameObject* shield = mManager->FindByName("TurretShield");
+    ASSERT_NE(shield, nullptr);
+    const uint32_t shieldId = shield->mId;
+    const glm::vec3 centre = shield->mTransform.mWorldPosition;
+    Turret* turret = mManager->FindByName("ArenaTurret0")->FindChildByName("Turret")->GetComponent<Turret>();
+    ASSERT_NE(turret, nullptr);
+    const float life = turret->mLife;
+    PlaceVehicle(glm::vec3(104.0f, 0.1f, 16.0f));
+    Frames(5);
+
+    // The turret behind it fires at the vehicle in front, at its own speed.
+    ObjectPool pool(1, "TurretBullet");
+    TurretBullet* enemyShot = TurretBullet::Launch(&pool, centre + glm::vec3(4.0f, 0.0f, 0.0f),
+                                                   glm::vec3(-1.0f, 0.0f, 0.0f), turret->mBulletSpeed, 5.0f, nullptr);
+    ASSERT_NE(enemyShot, nullptr);
+    for (int i = 0; i < 20 && !enemyShot->mExploded; ++i) Frame();
+    EXPECT_TRUE(enemyShot->mExploded);
+    EXPECT_NEAR(enemyShot->mOwner->mTransform.mWorldPosition.x, centre.x, 1.5f) << "the turret's bullet burst on it";
+
+    // The vehicle fires at the turret across the shield's width, from
+    // distances that put each frame's step at another place.
+    const struct {
+        float distance, z;
+    } shots[] = {{12.0f, -1.6f}, {11.0f, 0.0f}, {10.0f, 1.6f}, {13.5f, 0.5f}};
+    for (const auto& shot : shots) {
+        const glm::vec3 burst =
+            FlyVehicleBullet(centre + glm::vec3(-shot.distance, 0.0f, shot.z), glm::vec3(1.0f, 0.0f, 0.0f));
+        EXPECT_NEAR(burst.x, centre.x, 2.0f) << "the vehicle's bullet burst on it, from " << shot.distance;
+    }
+    EXPECT_FLOAT_EQ(turret->mLife, life);
+
+    // A mine goes off at its foot.
+    GameObject* mineObject = mManager->FindArchetype("Mine")->Instantiate(glm::vec3(0.0f));
+    Mine* mine = mineObject->GetComponent<Mine>();
+    mine->Activate();
+    mineObject->mTransform.SetWorldPosition(centre + glm::vec3(-2.5f, -1.0f, 0.0f));
+    mineObject->GetComponent<RigidBody>()->SetState(Solid);
+    Frame();
+    mine->Explode();
+    Frames(4);
+    EXPECT_EQ(mManager->FindById(shieldId), nullptr) << "the blast broke the shield";
 }
