@@ -93,7 +93,12 @@ TEST_F(ReactionPropsTest, EndBattleCameraCutComesBackAndFreesTheVehicle) {
     EXPECT_EQ(blocks.mCount, 2);
     EXPECT_FALSE(blocks.mLast.mBlock);
     EXPECT_EQ(mCameraObject->mTransform.mWorldPosition, cameraBefore);
-    EXPECT_FALSE(battle->mEnabled);
+    // The cut (0.5 s) was shorter than the gate's move (1 s): the gate goes on.
+    EXPECT_LT(gate->mTransform.mWorldPosition.y, 4.0f);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, 4.0f) << "the gate stopped part-way";
+    EXPECT_EQ(blocks.mCount, 2);
+    EXPECT_EQ(mCameraObject->mTransform.mWorldPosition, cameraBefore);
 }
 
 TEST_F(ReactionPropsTest, ACraneFallsAndStopsOnTheFloorAndOneWithoutABodyIsReported) {
