@@ -84,6 +84,12 @@ void ChangeLevelCollision::OnCollisionEnter(Collider* other) {
     if (!other || !other->mOwner || !other->mOwner->mTag.HasTag("Player")) return;
     if (!LetsThrough()) return;
     GlobalSettings* settings = GlobalSettings::Instance();
+    if (settings->mLevels.count(mNextLevel) == 0) {
+        // Starting the exit would leave the vehicle blocked and falling for good.
+        std::cout << "ERROR: ChangeLevelCollision: door " << mOwner->mName << " leads to level \"" << mNextLevel
+                  << "\", which is not in the level list; the door stays shut" << std::endl;
+        return;
+    }
     if (!mOverworld) {
         if (LevelEntry* level = settings->GetCurrentLevel()) level->mPassedLevel = true;
     }
