@@ -7,6 +7,7 @@
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/InputManager.h"
+#include "vexlorengine/core/LeakCheckSupport.h"
 #include "vexlorengine/core/LevelLoader.h"
 #include "vexlorengine/core/Random.h"
 #include "vexlorengine/core/ResourceManager.h"
@@ -165,6 +166,7 @@ bool Application::InitEngine() {
     }
 
     GraphicsManager::Instance()->Initialize();
+    LeakCheckSupport::KeepGraphicsDriversLoaded();
 
     FrameRateController* frc = FrameRateController::Instance();
     frc->mTime = 0.0;
