@@ -91,7 +91,10 @@ void ChangeLevelCollision::OnCollisionEnter(Collider* other) {
         return;
     }
     if (!mOverworld) {
-        if (LevelEntry* level = settings->GetCurrentLevel()) level->mPassedLevel = true;
+        if (LevelEntry* level = settings->GetCurrentLevel()) {
+            level->mPassedLevel = true;
+            settings->SaveProgress();
+        }
     }
     EventDispatcher* dispatcher = EventDispatcher::Instance();
     const glm::vec3 door = mOwner->mTransform.mWorldPosition;

@@ -186,3 +186,10 @@ TEST_F(ChangeLevelCollisionTest, TheFormKeepsItsSettingsAndReportsWrongTypes) {
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("mScrewsNeeded"), std::string::npos);
     EXPECT_EQ(copy.mScrewsNeeded, 7);
 }
+
+TEST_F(ChangeLevelCollisionTest, APassedLevelReachesTheSettingsFileAtOnce) {
+    UseSettingsFile();
+    GlobalSettings::Instance()->GetCurrentLevel()->mPassedLevel = false;
+    MakeDoor(false, 0)->OnCollisionEnter(mCollider);
+    EXPECT_TRUE(ReadSettingsFile()["Levels"]["Forest"]["mPassedLevel"].asBool());
+}
