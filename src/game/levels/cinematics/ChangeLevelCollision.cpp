@@ -1,5 +1,6 @@
 #include "game/levels/cinematics/ChangeLevelCollision.h"
 
+#include "game/DebugLines.h"
 #include "game/actors/ActorLookup.h"
 #include "game/actors/EnemyJson.h"
 #include "game/actors/events/GameEvents.h"
@@ -47,7 +48,7 @@ void ChangeLevelCollision::Awake() {
     GlobalSettings* settings = GlobalSettings::Instance();
     if (settings->mEngineMode != EngineMode::Play || LetsThrough()) return;
     if (ModelRenderer* model = mOwner->GetComponent<ModelRenderer>()) model->mMaterialFromLoad = false;
-    std::cout << settings->mCollectedKeys << std::endl;
+    DebugLines::Out() << settings->mCollectedKeys << std::endl;
     ShowMissingKeys(mScrewsNeeded - settings->mCollectedKeys);
     if (mOwner->mChildList.empty()) {
         std::cout << "ChangeLevelCollision: door " << mOwner->mName << " has no child with a sign to switch off"

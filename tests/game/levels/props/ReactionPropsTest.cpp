@@ -1,5 +1,6 @@
 #include "PropFixture.h"
 
+#include "game/DebugLines.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/EnemyDeathEvent.h"
 #include "game/actors/EventRecorder.h"
@@ -110,9 +111,11 @@ TEST_F(ReactionPropsTest, ACraneFallsAndStopsOnTheFloorAndOneWithoutABodyIsRepor
     fall->Awake();
     fall->Activate();
     EXPECT_EQ(body->mState, Dynamic);
+    DebugLines::SetOn(true);
     testing::internal::CaptureStdout();
     for (int i = 0; i < 300 && body->mState == Dynamic; ++i) Frame();
     EXPECT_NE(testing::internal::GetCapturedStdout().find("FLORRR colliding"), std::string::npos);
+    DebugLines::SetOn(false);
     EXPECT_EQ(body->mState, Solid);
     EXPECT_LT(crane->mTransform.mWorldPosition.y, 1.5f);
 
