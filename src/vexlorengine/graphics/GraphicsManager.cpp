@@ -446,6 +446,9 @@ void GraphicsManager::MakeFrontLight(Light* light) {
 }
 
 void GraphicsManager::AddRenderable(IRenderable* renderable) {
+    // A renderable made during a batch may reuse the address of one removed
+    // in it: the stale entry goes first.
+    CompactRenderables();
     // The set mirrors the list (rebuilt if the list was changed directly), so
     // a level of many renderables is not searched once for each of them.
     if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
@@ -454,8 +457,33 @@ void GraphicsManager::AddRenderable(IRenderable* renderable) {
 
 void GraphicsManager::RemoveRenderable(IRenderable* renderable) {
     for (Camera* camera : mCameraList) camera->RemoveRenderable(renderable);
+    if (mBatchRemoval) {
+        if (mRenderableSet.erase(renderable) != 0) mRenderablesPending = true;
+        return;
+    }
     EraseAll(mRenderables, renderable);
     mRenderableSet.erase(renderable);
+}
+
+void GraphicsManager::BeginBatchRemoval() {
+    // The set must mirror the list before entries are marked through it.
+    CompactRenderables();
+    if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
+    mBatchRemoval = true;
+}
+
+void GraphicsManager::EndBatchRemoval() {
+    mBatchRemoval = false;
+    CompactRenderables();
+    for (Camera* camera : mCameraList) camera->CompactDrawList();
+}
+
+void GraphicsManager::CompactRenderables() {
+    if (!mRenderablesPending) return;
+    mRenderablesPending = false;
+    mRenderables.erase(std::remove_if(mRenderables.begin(), mRenderables.end(),
+                                      [this](const IRenderable* r) { return mRenderableSet.count(r) == 0; }),
+                       mRenderables.end());
 }
 
 void GraphicsManager::AddOutlineComponent(OutlineComponent* outline) {
@@ -467,12 +495,14 @@ void GraphicsManager::RemoveOutlineComponent(OutlineComponent* outline) {
 }
 
 void GraphicsManager::LevelLoaded() {
+    EndBatchRemoval();
     for (Camera* camera : mCameraList) camera->InsertRenderables(mRenderables);
     mLevelLoaded = true;
     SetSkybox(mSkybox);
 }
 
 void GraphicsManager::LevelUnloaded() {
+    EndBatchRemoval();
     mLevelLoaded = false;
 }
 

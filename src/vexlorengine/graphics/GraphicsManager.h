@@ -80,6 +80,15 @@ public:
     void AddRenderable(IRenderable* renderable);
     // Takes the renderable out of mRenderables and out of every draw list.
     void RemoveRenderable(IRenderable* renderable);
+    // Between these two, removals only mark their entries, and the lists are
+    // compacted once at the end: a level unload removes every renderable,
+    // and erasing each from lists of every other one grew with the square
+    // of their number. LevelUnloaded ends a batch too.
+    void BeginBatchRemoval();
+    void EndBatchRemoval();
+    bool InBatchRemoval() const { return mBatchRemoval; }
+    // Drops the entries a batch left in mRenderables.
+    void CompactRenderables();
     void AddOutlineComponent(OutlineComponent* outline);
     void RemoveOutlineComponent(OutlineComponent* outline);
 
@@ -146,6 +155,8 @@ public:
     std::vector<Camera*> mCameraList;
     std::vector<IRenderable*> mRenderables;
     std::unordered_set<const IRenderable*> mRenderableSet;
+    bool mBatchRemoval = false;
+    bool mRenderablesPending = false;   // removed in a batch, still in mRenderables
     bool mLevelLoaded = false;
     // The editor's camera, returned by GetMainCamera outside Play. Set by the
     // editor; cleared when that camera leaves the camera list.
