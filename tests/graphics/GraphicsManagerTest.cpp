@@ -304,8 +304,7 @@ TEST(GraphicsManagerTest, WindowSizedTargetsStayCompleteAfterResize) {
     REQUIRE_RENDERER();
     GraphicsManager* g = GraphicsManager::Instance();
     g->Resize(203, 101);
-    const GLuint targets[] = {PostProcessing::Instance()->mFramebuffer, g->mOutlineMaskFramebuffer,
-                              g->mSceneFramebuffer};
+    const GLuint targets[] = {PostProcessing::Instance()->mFramebuffer, g->mOutlineMaskFramebuffer};
     for (GLuint framebuffer : targets) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));

@@ -134,11 +134,8 @@ public:
     bool mOutlinesFirstCamera = false;
     GLuint mOutlineMaskTexture = 0;
     GLuint mOutlineMaskFramebuffer = 0;
-    GLuint mSceneTexture = 0;
-    GLuint mSceneFramebuffer = 0;
     GLuint mOutlineProgram = 0;
     GLuint mApplyOutlineProgram = 0;
-    GLuint mSceneDepthBuffer = 0;
     GLuint mOutlineDepthBuffer = 0;
     std::vector<OutlineComponent*> mOutlineComponents;
     GLuint mShadowMapTexture = 0;
@@ -171,8 +168,13 @@ private:
     void RegisterFonts();
     void LoadPrimitiveModels();
     void ClearTheGameArea();
-    void RenderOutlineMask(Camera* camera);
+    void RenderOutlineMask(Camera* camera, const glm::ivec4& viewport, const std::vector<glm::ivec4>& areas);
+    static glm::ivec4 MaskPartRead(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport);
     bool ShowsOutline(const Camera* camera) const;
     void RenderSkybox(Camera* camera);
-    void ComposeOutline();
+    void DrawOutlines(const std::vector<glm::ivec4>& areas);
+    // The parts of the viewport where the camera's outlines may fall.
+    std::vector<glm::ivec4> OutlineAreas(const Camera* camera, const glm::ivec4& viewport) const;
+    static bool ScreenArea(const IRenderable& renderable, const glm::mat4& worldToWindow, const glm::ivec4& viewport,
+                           glm::ivec4& area);
 };
