@@ -1,4 +1,4 @@
-// The frame of the shipped levels "Menu" and "Sandbox" at 1280x720, against
+// The frame of the shipped levels "Menu", "Sandbox" and "ShootingMinigame1" (its outlined targets) at 1280x720, against
 // a floor frame of the same scene in the same run: the shadow map and the
 // first camera's lit models drawn straight into the window, nothing else.
 // The ratio says how much the rest of the frame (outline, skybox, the other
@@ -154,6 +154,7 @@ void BM_SandboxFullFrame(benchmark::State& state) { FullFrame(state, "Sandbox");
 void BM_SandboxFloorFrame(benchmark::State& state) { FloorFrame(state, "Sandbox"); }
 void BM_MenuFrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "Menu"); }
 void BM_SandboxFrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "Sandbox"); }
+void BM_ShootingMinigame1FrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "ShootingMinigame1"); }
 
 }  // namespace
 
@@ -163,3 +164,4 @@ BENCHMARK(BM_SandboxFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SandboxFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_SandboxFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ShootingMinigame1FrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();

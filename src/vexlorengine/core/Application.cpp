@@ -194,6 +194,7 @@ void Application::InstallHooks() {
     hooks.awakeAll = [] { ObjectManager::Instance()->AwakeAll(); };
     hooks.levelAwake = [] { return ObjectManager::Instance()->LevelAwake(); };
     hooks.afterObjectsLoaded = [] { GraphicsManager::Instance()->LevelLoaded(); };
+    hooks.beforeLevelUnloaded = [] { GraphicsManager::Instance()->BeginBatchRemoval(); };
     hooks.afterLevelUnloaded = [] { GraphicsManager::Instance()->LevelUnloaded(); };
     hooks.setupEditorCamera = SetupEditorCamera;
     hooks.setupGameCameras = SetupGameCameras;
