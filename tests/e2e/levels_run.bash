@@ -18,17 +18,38 @@ drive() {
 }
 
 # Holds the keys of chord $1 until `$2` (a command) succeeds, for at most $3
-# seconds; fails with $4 when it never does.
-drive_until() {
-  local keys=(${1//+/ }) deadline=$((SECONDS + $3)) done=1
+# seconds; returns 1 when it never does.
+hold_until() {
+  local keys=(${1//+/ }) deadline=$((SECONDS + $3)) status=1
   xdotool windowfocus "$WINDOW" 2>/dev/null || true
   for k in "${keys[@]}"; do xdotool keydown --window "$WINDOW" "$k"; done
   while [ $SECONDS -lt "$deadline" ]; do
-    if eval "$2"; then done=0; break; fi
+    if eval "$2"; then status=0; break; fi
   done
   for k in "${keys[@]}"; do xdotool keyup --window "$WINDOW" "$k"; done
   sleep 0.5
-  [ $done -eq 0 ] || { screenshot run_failed; fail "$4"; }
+  return $status
+}
+
+# hold_until, failing with $4 when the condition never holds.
+drive_until() {
+  hold_until "$1" "$2" "$3" || { screenshot run_failed; fail "$4"; }
+}
+
+# Plays a leg (the command $2...) up to $1 times, as a player who falls
+# tries again: after a failed try the vehicle restarts at the checkpoint the
+# leg began at. A leg returns 0 when it reached its end (a leg that ends on a
+# checkpoint restarts there itself, to check where it stands).
+leg() {
+  local tries="$1" try
+  shift
+  for try in $(seq 1 "$tries"); do
+    "$@" && return 0
+    echo "the leg $1 failed on try $try"
+    screenshot "run_failed_$1_$try"
+    restart_at_checkpoint
+  done
+  fail "the leg $1 failed $tries times"
 }
 
 # The fraction (0..1) of the pixels of region $2 (a geometry) of the shot $1
@@ -52,6 +73,15 @@ keys_lit() {
 health() {
   shot health_now
   region_fraction health_now "298x26+154+38" "r > 0.6 && g < 0.3"
+}
+
+# Waits up to $1 seconds until `$2` (a command) succeeds; returns 1 when it never does.
+within() {
+  local deadline=$((SECONDS + $1))
+  until eval "$2"; do
+    [ $SECONDS -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
 }
 
 # Waits up to $2 seconds until `$1` (a command) succeeds; fails with $3.
