@@ -232,10 +232,15 @@ def c_quat(rot_y):
     return quat_euler(0, rot_y, 0)
 
 
-def shield(name, pos, scale=(3.0, 2.5, 0.4), rot_y=0.0):
-    """A shield that stops bullets; only a mine's blast breaks it."""
+def shield(name, pos, scale=(4.0, 3.0, 3.0), rot_y=0.0):
+    """A shield that stops bullets; only a mine's blast breaks it. It stands
+    with the walls, so both sides' bullets and a mine's range meet it; its
+    body (still, never pushed) puts it where the still blast range is
+    tested; its box turns with it. It is deeper than a bullet flies in a
+    frame at 20 frames a second, so no bullet steps through it."""
     o = shape(name, color=(0.3, 0.8, 0.9), pos=pos, scale=scale, rot=(0, rot_y, 0), plain=True, alpha=0.6)
-    o.add("Collider", c.collider(5))
+    o.add("Collider", c.collider(GROUP_WALLS, shape=c.OBB))
+    o.add("RigidBody", c.rigid_body(inv_mass=0.0, gravity=0.0, state=2))
     o.add("Shield", None)
     return o
 

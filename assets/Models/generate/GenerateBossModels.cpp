@@ -3,9 +3,10 @@
 // the rings' colours:
 //
 //   DartBoard1      a board of radius 0.5 and depth 0.1 facing +Z: red and
-//                   white rings round a red bull, a dark rim
+//                   white rings round a red bull, a dark rim and a plain
+//                   dark back, so that a board turned away reads as closed
 //   BoardActivated  the same board once hit: green and yellow rings round a
-//                   white bull, a bright rim
+//                   white bull, a bright rim and back
 #include "ModelExport.h"
 
 #include <cmath>
@@ -27,16 +28,25 @@ aiVector3D OnCircle(float radius, int slice, float z) {
 
 Vertex At(const aiVector3D& p, const aiVector3D& n) { return {p, n, p.x + 0.5f, p.y + 0.5f}; }
 
-// A flat ring between two radii on the front (+Z) and the back (-Z) faces,
-// counter-clockwise seen from outside.
+// A flat ring between two radii on the front (+Z) face, counter-clockwise
+// seen from outside.
 Geometry MakeRing(float inner, float outer) {
     Geometry g;
-    const aiVector3D front(0, 0, 1), back(0, 0, -1);
+    const aiVector3D front(0, 0, 1);
     for (int s = 0; s < kSlices; ++s) {
         g.AddQuad(At(OnCircle(inner, s, kDepth), front), At(OnCircle(outer, s, kDepth), front),
                   At(OnCircle(outer, s + 1, kDepth), front), At(OnCircle(inner, s + 1, kDepth), front));
-        g.AddQuad(At(OnCircle(inner, s + 1, -kDepth), back), At(OnCircle(outer, s + 1, -kDepth), back),
-                  At(OnCircle(outer, s, -kDepth), back), At(OnCircle(inner, s, -kDepth), back));
+    }
+    return g;
+}
+
+// The whole back (-Z) face in one colour.
+Geometry MakeBack(float radius) {
+    Geometry g;
+    const aiVector3D back(0, 0, -1);
+    for (int s = 0; s < kSlices; ++s) {
+        g.AddQuad(At(OnCircle(0.0f, s + 1, -kDepth), back), At(OnCircle(radius, s + 1, -kDepth), back),
+                  At(OnCircle(radius, s, -kDepth), back), At(OnCircle(0.0f, s, -kDepth), back));
     }
     return g;
 }
@@ -57,8 +67,9 @@ struct Ring {
     unsigned material;
 };
 
-// Rings (bull first) with material 0 or 1, the rim with material 2.
-bool ExportBoard(const std::string& name, const aiColor3D colours[3], const std::string& folder) {
+// Rings (bull first) with material 0 or 1, the rim with material 2, the
+// back with material 3.
+bool ExportBoard(const std::string& name, const aiColor3D colours[4], const std::string& folder) {
     const Ring rings[] = {{0.0f, 0.08f, 0}, {0.08f, 0.2f, 1}, {0.2f, 0.32f, 0}, {0.32f, 0.44f, 1}, {0.44f, 0.5f, 2}};
     std::vector<aiMesh*> meshes;
     for (const Ring& ring : rings) {
@@ -66,9 +77,11 @@ bool ExportBoard(const std::string& name, const aiColor3D colours[3], const std:
         meshes.push_back(model_export::ToMesh(MakeRing(ring.inner, ring.outer), mesh, ring.material));
     }
     meshes.push_back(model_export::ToMesh(MakeRim(0.5f), name + "Rim", 2));
+    meshes.push_back(model_export::ToMesh(MakeBack(0.5f), name + "Back", 3));
     const std::vector<aiMaterial*> materials = {model_export::MakeMaterial(name + "A", colours[0], 0.4f),
                                                 model_export::MakeMaterial(name + "B", colours[1], 0.4f),
-                                                model_export::MakeMaterial(name + "Rim", colours[2], 0.4f)};
+                                                model_export::MakeMaterial(name + "Rim", colours[2], 0.4f),
+                                                model_export::MakeMaterial(name + "Back", colours[3], 0.4f)};
     return model_export::WriteModel(name, meshes, materials, folder);
 }
 
@@ -76,8 +89,9 @@ bool ExportBoard(const std::string& name, const aiColor3D colours[3], const std:
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : ".";
-    const aiColor3D closed[3] = {{0.85f, 0.1f, 0.1f}, {0.95f, 0.92f, 0.85f}, {0.15f, 0.12f, 0.1f}};
-    const aiColor3D hit[3] = {{0.1f, 0.8f, 0.2f}, {0.95f, 0.85f, 0.1f}, {1.0f, 1.0f, 1.0f}};
+    const aiColor3D closed[4] = {
+        {0.85f, 0.1f, 0.1f}, {0.95f, 0.92f, 0.85f}, {0.15f, 0.12f, 0.1f}, {0.2f, 0.21f, 0.25f}};
+    const aiColor3D hit[4] = {{0.1f, 0.8f, 0.2f}, {0.95f, 0.85f, 0.1f}, {1.0f, 1.0f, 1.0f}, {0.9f, 0.95f, 0.9f}};
     bool ok = ExportBoard("DartBoard1", closed, folder);
     ok = ExportBoard("BoardActivated", hit, folder) && ok;
     return ok ? 0 : 1;

@@ -74,6 +74,11 @@ AudioResult AudioChannel::Set3DAttributes(const glm::vec3* position, const glm::
     return AudioResult::Ok;
 }
 
+void AudioChannel::Get3DAttributes(glm::vec3* position, glm::vec3* velocity) const {
+    if (position) *position = mPosition;
+    if (velocity) *velocity = mVelocity;
+}
+
 AudioResult AudioChannel::Set3DMinMaxDistance(float minDistance, float maxDistance) {
     mMinDistance = std::max(0.0f, minDistance);
     mMaxDistance = std::max(mMinDistance, maxDistance);

@@ -51,6 +51,7 @@ public:
 
     // Null arguments leave that value as it is.
     AudioResult Set3DAttributes(const glm::vec3* position, const glm::vec3* velocity);
+    void Get3DAttributes(glm::vec3* position, glm::vec3* velocity) const;
     AudioResult Set3DMinMaxDistance(float minDistance, float maxDistance);
     // Angles in degrees; the cone points along +Z. An outside angle of 0 (or
     // an inside angle of 360) means no cone.

@@ -154,6 +154,10 @@ void GlobalSettings::SaveSettings() {
     }
 }
 
+void GlobalSettings::SaveProgress() {
+    if (mSettingsFileUsable) SaveSettings();
+}
+
 LevelEntry* GlobalSettings::GetCurrentLevel() {
     auto it = mLevels.find(mCurrentLevel.mName);
     return it == mLevels.end() ? nullptr : it->second.get();

@@ -22,6 +22,10 @@ public:
 
     void LoadSettings();
     void SaveSettings();
+    // The settings file written at once when the keys or the passed levels
+    // change, so a kill or a power cut loses none of them; nothing when the
+    // file was not read (shutdown says why).
+    void SaveProgress();
 
     LevelEntry* GetCurrentLevel();
     std::string GetCurrentAssetsPath();

@@ -41,6 +41,7 @@ void LoadLevel() {
 void UnloadLevel() {
     EngineHooks& hooks = EngineHooks::Get();
     EngineHooks::Call(hooks.clearColliderLists);
+    EngineHooks::Call(hooks.beforeLevelUnloaded);
     ObjectManager::Instance()->DestroyRoot();
     EngineHooks::Call(hooks.stopAllSound);
     EngineHooks::Call(hooks.afterLevelUnloaded);

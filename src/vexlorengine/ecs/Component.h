@@ -64,6 +64,9 @@ public:
     GameObject* mOwner = nullptr;
     bool mAlive = true;
     bool mEnabled = true;
+    // Made by another component while the level runs (a floor tile's mover,
+    // say): a save writes the object as the level made it, without this.
+    bool mRunTime = false;
 
 private:
     mutable std::shared_ptr<void> mLife;

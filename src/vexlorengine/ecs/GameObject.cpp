@@ -245,6 +245,7 @@ void GameObject::ToJson(Json::Value& value) {
 
 void GameObject::SaveComponents(Json::Value& components) {
     for (auto& entry : mComponentMap) {
+        if (entry.second->mRunTime) continue;
         Json::Value& section = components[entry.first->ClassName()];
         entry.second->ToJson(section);
     }

@@ -49,6 +49,24 @@ bool Model::Unload() {
     return true;
 }
 
+bool Model::Bounds(glm::vec3& min, glm::vec3& max) const {
+    if (!mBoundsKnown) {
+        mBoundsMin = glm::vec3(std::numeric_limits<float>::max());
+        mBoundsMax = glm::vec3(std::numeric_limits<float>::lowest());
+        for (const Mesh& mesh : mMeshes) {
+            for (const MeshVertex& vertex : mesh.mVertices) {
+                mBoundsMin = glm::min(mBoundsMin, vertex.mPosition);
+                mBoundsMax = glm::max(mBoundsMax, vertex.mPosition);
+            }
+        }
+        mBoundsKnown = true;
+    }
+    if (mBoundsMin.x > mBoundsMax.x) return false;
+    min = mBoundsMin;
+    max = mBoundsMax;
+    return true;
+}
+
 void Model::Draw(GLuint program) const {
     for (const Mesh& mesh : mMeshes) {
         glBindVertexArray(mesh.mVertexArray);

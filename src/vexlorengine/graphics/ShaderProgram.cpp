@@ -107,6 +107,10 @@ void ShaderProgram::SetFloat(GLuint program, const std::string& name, float valu
     glProgramUniform1f(program, glGetUniformLocation(program, name.c_str()), value);
 }
 
+void ShaderProgram::SetVec2(GLuint program, const std::string& name, const glm::vec2& value) {
+    glProgramUniform2fv(program, glGetUniformLocation(program, name.c_str()), 1, glm::value_ptr(value));
+}
+
 void ShaderProgram::SetVec3(GLuint program, const std::string& name, const glm::vec3& value) {
     glProgramUniform3fv(program, glGetUniformLocation(program, name.c_str()), 1, glm::value_ptr(value));
 }

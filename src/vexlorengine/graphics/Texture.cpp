@@ -59,7 +59,8 @@ bool CreateTextureFromFile(Texture* texture, const std::string& file, GLint wrap
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
                  decoded ? pixels : kBlack);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Sampled without mipmaps (nearest filter both ways), so none are made:
+    // making them was most of a level change to the boss arena.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -6,11 +6,20 @@ and calls in flying enemies; hit on its three dart boards it sinks into the
 pit north of the arena, where a mine on its weak point costs it a life.
 After its third life the final portal (to the ending, "train") is shown.
 
-The boss's own fixed places set the layout: it circles (0, 94.405, -45)
-at radius 145, starting and coming back at (0, 94.405, 100); its weak
-point window is at (-65, -15, 83) in the pit; the vehicle is put at the
-arena centre (0, 0, -45) for the cinematics and at (0, 0, -6) for the
-death. Missiles fall on the tile area, x -42..48 and z -93..3."""
+The boss's own fixed places set the layout: it starts and comes back to
+its circle at (0, 94.405, 100); its weak point window is at (-65, -15, 83)
+in the pit; the vehicle is put at the arena centre (0, 0, -45) for the
+cinematics and at (0, 0, -6) for the death. Missiles fall on the tile
+area, x -42..48 and z -93..3.
+
+The boss circles at a tenth of a radian a second, so its dart boards go
+round as slowly as they can only near the circle's axis: it circles over
+the strip between the tiles and the pit, where no tile rises, and lowers
+its boards on a long boom to a small circle low over that strip. From the
+strip's middle an open board is about 30 units off and 0.5 rad up: a
+bullet reaches it in half a second, while it moves 1.5 of its 14 units.
+Closed, a board shows its plain dark back to the strip; open, it turns to
+face the strip with its red and white rings."""
 
 import math
 
@@ -41,22 +50,39 @@ TILE_GAP = 0.4
 TILE_DEPTH = 2.0
 CENTRE = ((AREA_MIN[0] + AREA_MAX[0]) / 2, (AREA_MIN[1] + AREA_MAX[1]) / 2)
 
-# The solid ground: the tile area and the strip up to the pit's edge.
-GROUND_MIN = (-60.0, -100.0)
+# The solid ground: the entry strip, the tile area and the strip up to the
+# pit's edge.
+GROUND_MIN = (-60.0, -125.0)
 GROUND_MAX = (66.0, 58.0)
 # The entry: a pad south of the arena, the bridge over the gap.
-ENTRY_Z = (-150.0, -122.0)
-BRIDGE_Z = (-122.0, -100.0)
+ENTRY_Z = (-175.0, -147.0)
+BRIDGE_Z = (-147.0, -125.0)
+# A restart puts the vehicle at the checkpoint on solid ground past the
+# bridge; the activator lies well ahead of it, so that backing off the
+# checkpoint finds the bridge still there, and the bridge falls only when
+# the vehicle is far past it.
+CHECKPOINT_Z = -118.0
+ACTIVATOR_Z = -104.0
 
 BOSS_SCALE = 8.0
-BOSS_CIRCLE_CENTRE = (0.0, 94.405, -45.0)
-BOSS_RADIUS = 145.0
+BOSS_ABOVE = (0.0, 94.405, 100.0)
+# The circle passes through BOSS_ABOVE, where the boss starts circling.
+BOSS_CIRCLE_CENTRE = (0.0, 94.405, 30.0)
+BOSS_RADIUS = BOSS_ABOVE[2] - BOSS_CIRCLE_CENTRE[2]
 # It flies in low from far behind the arena, so the vehicle sees it come.
 BOSS_ENTRANCE = (0.0, 70.0, 650.0)
-# The dart boards hang from an arm below the boss and toward the circle's
-# centre (the boss's +X while it circles), within the cannon's reach.
-BOARD_ARM = (8.5, -7.5)
-BOSS_ABOVE = (0.0, 94.405, 100.0)
+# The dart boards hang from a boom below the boss and toward the circle's
+# centre (the boss's +X while it circles): on a circle of this radius at
+# this height, whose bottom stays clear of the vehicle and inside the strip.
+BOARD_CIRCLE_RADIUS = 25.0
+BOARD_HEIGHT = 16.0
+BOARD_DIAMETER = 14.0
+# Boxes a little wider than the boards, three boards along the boom.
+BOARD_HIT_BOX = 18.0
+BOARD_SPACING = 20.0
+# The height of a vehicle's cannon, which an open board leans toward.
+CANNON_HEIGHT = 2.0
+BOARD_ARM = ((BOSS_RADIUS - BOARD_CIRCLE_RADIUS) / BOSS_SCALE, (BOARD_HEIGHT - BOSS_ABOVE[1]) / BOSS_SCALE)
 BOSS_IN_PIT = (-65.0, -15.0, 83.0)
 # The final portal, on the ground between the arena and the pit.
 PORTAL = (0.0, 4.0, 30.0)
@@ -112,10 +138,24 @@ def level_start(level):
                  group=c.GROUP_FLOOR, tags=['Floor'])
     bridge.add('RigidBody', c.rigid_body(state=0))
     level.add(bridge)
-    trigger = Obj('FinalBossActivator', pos=(CENTRE[0], 2.0, -94.0))
-    trigger.add('Collider', c.collider(GROUP_TRIGGERS, ghost=True, scale=(28.0, 4.0, 4.0)))
+    level.add(activator())
+
+
+def activator():
+    """The trigger that wakes the boss, across the whole way in: a glowing
+    band on the ground between two lit posts."""
+    width = GROUND_MAX[0] - GROUND_MIN[0]
+    middle = (GROUND_MIN[0] + GROUND_MAX[0]) / 2
+    trigger = Obj('FinalBossActivator', pos=(middle, 2.0, ACTIVATOR_Z))
+    trigger.add('Collider', c.collider(GROUP_TRIGGERS, ghost=True, scale=(width, 4.0, 4.0)))
     trigger.add('FinalBossActivator', None)
-    level.add(trigger)
+    glow = (1.0, 0.3, 0.75)
+    band = trigger.child(Obj('ActivatorBand', pos=(0.0, -1.97, 0.0), scale=(width, 0.04, 2.0)))
+    band.add('PlaneColor', c.plane_color(*glow)).add('ModelRenderer', c.model('Cube', shader='PlaneColor'))
+    for side, x in (('West', CENTRE[0] - 16.0 - middle), ('East', CENTRE[0] + 16.0 - middle)):
+        post = trigger.child(Obj('ActivatorPost' + side, pos=(x, 1.0, 0.0), scale=(0.8, 6.0, 0.8)))
+        post.add('PlaneColor', c.plane_color(*glow)).add('ModelRenderer', c.model('Cube', shader='PlaneColor'))
+    return trigger
 
 
 def rising_floor(level):
@@ -135,18 +175,40 @@ def particles_child(name, pos=(0, 0, 0), **members):
     return Obj(name, pos=pos).add('ParticleSystem', c.particles(**members))
 
 
+def quat_mul(a, b):
+    """The rotation b, then a (quaternions as x, y, z, w)."""
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (round(aw * bx + ax * bw + ay * bz - az * by, 12), round(aw * by - ax * bz + ay * bw + az * bx, 12),
+            round(aw * bz + ax * by - ay * bx + az * bw, 12), round(aw * bw - ax * bx - ay * by - az * bz, 12))
+
+
+def board_turns(z):
+    """The open and the closed rotation of the board at z along the boom.
+    The board model faces +Z: open, its face turns toward a cannon at the
+    circle's centre (the boss's +X), leaning down; closed, its plain back
+    does."""
+    ahead = z * BOSS_SCALE
+    yaw = math.degrees(math.atan2(BOARD_CIRCLE_RADIUS, -ahead))
+    tilt = math.degrees(math.atan2(BOARD_HEIGHT - CANNON_HEIGHT, math.hypot(BOARD_CIRCLE_RADIUS, ahead)))
+    return (quat_mul(quat_euler(0.0, yaw, 0.0), quat_euler(tilt, 0.0, 0.0)),
+            quat_mul(quat_euler(0.0, yaw + 180.0, 0.0), quat_euler(-tilt, 0.0, 0.0)))
+
+
 def dart_board(board_id, z):
-    # Closed it lies flat; open it faces the arena centre.
-    board = Obj('DartBoard%d' % board_id, pos=(BOARD_ARM[0], BOARD_ARM[1], z), scale=(1.3, 1.3, 1.3),
-                rot=(-90.0, 0.0, 0.0))
-    board.add('Collider', c.collider(GROUP_ENEMY, scale=(BOSS_SCALE, BOSS_SCALE, BOSS_SCALE)))
+    opened, closed = board_turns(z)
+    size = BOARD_DIAMETER / BOSS_SCALE
+    board = Obj('DartBoard%d' % board_id, pos=(BOARD_ARM[0], BOARD_ARM[1], z), scale=(size, size, size),
+                quat=closed)
+    # The box is sized in the board's own scale.
+    hit = BOARD_HIT_BOX / size
+    board.add('Collider', c.collider(GROUP_ENEMY, scale=(hit, hit, hit)))
     section = c.model('DartBoard1')
     section['mMaterialFromLoad'] = True
     board.add('ModelRenderer', section)
-    x, y, zq, w = quat_euler(0.0, 90.0, 0.0)
     board.add('RotatingTarget', {
-        'mActivatedDir': vec4(x, y, zq, w),
-        'mDeActivatedRot': vec4(*quat_euler(-90.0, 0.0, 0.0)),
+        'mActivatedDir': vec4(*opened),
+        'mDeActivatedRot': vec4(*closed),
         'mId': board_id,
     })
     return board
@@ -206,12 +268,16 @@ def boss(level):
         life = o.child(Obj('Life%d' % i, pos=(-1.0 + 1.0 * (i - 1), 1.25, 1.5), scale=(0.4, 0.4, 0.4)))
         life.add('PlaneColor', c.plane_color(1.0, 0.15, 0.15)).add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
     ax, ay = BOARD_ARM
-    arm = o.child(Obj('BoardArm', pos=(ax / 2, (ay - 1.0) / 2, 0.0), scale=(math.hypot(ax, ay + 1.0), 0.25, 0.25),
-                      rot=(0.0, 0.0, math.degrees(math.atan2(ay + 1.0, ax)))))
+    radius = BOARD_DIAMETER / BOSS_SCALE / 2
+    bar_y = ay + radius + 0.1
+    arm = o.child(Obj('BoardArm', pos=(ax / 2, (bar_y - 1.0) / 2, 0.0),
+                      scale=(math.hypot(ax, bar_y + 1.0), 0.2, 0.2),
+                      rot=(0.0, 0.0, math.degrees(math.atan2(bar_y + 1.0, ax)))))
     arm.add('Material', c.material((0.3, 0.3, 0.34))).add('ModelRenderer', c.model('Cube'))
-    bar = o.child(Obj('BoardBar', pos=(ax - 0.2, ay, 0.0), scale=(0.2, 0.2, 5.0)))
+    spacing = BOARD_SPACING / BOSS_SCALE
+    bar = o.child(Obj('BoardBar', pos=(ax, bar_y, 0.0), scale=(0.2, 0.2, 2 * spacing + 2 * radius)))
     bar.add('Material', c.material((0.3, 0.3, 0.34))).add('ModelRenderer', c.model('Cube'))
-    for board_id, z in enumerate((-1.6, 0.0, 1.6)):
+    for board_id, z in enumerate((-spacing, 0.0, spacing)):
         o.child(dart_board(board_id, z))
     o.child(weak_point())
     o.child(particles_child('DamageParticles', pos=(0.0, 1.0, 0.0), mActive=True, mLoop=False,
@@ -229,7 +295,9 @@ def missile(level, index):
     o.add('PlaneColor', c.plane_color(1.0, 0.35, 0.1))
     o.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
     o.add('RigidBody', c.rigid_body(drag=1.0, state=0))
-    o.add('SoundSource', c.sound('MissileFall', source_type=0, far=200.0))
+    # Heard from the whole arena as it comes down (its whistle starts when
+    # it is a whistle's length from the floor, some 350 units up).
+    o.add('SoundSource', c.sound('MissileFall', source_type=0, near=40.0, far=600.0))
     o.add('MissileAttack', None)
     # The marker is laid flat when it is put on the floor (a quarter turn
     # about X), so it is thin along its own Z.
@@ -288,15 +356,16 @@ def final_portal(level):
 def pickups(level):
     """What every game level holds for the progress record: a key on the
     way in, screws and breakable crates in the strips beside the tiles, and
-    a checkpoint just past the activator (a restart puts the vehicle there,
-    and the boss waits until it drives back onto the activator)."""
-    level.add(pieces.key(level, 'ArenaKey', (CENTRE[0], 1.5, -142.0)))
+    a checkpoint between the bridge and the activator (a restart puts the
+    vehicle there, and the boss waits until it drives on onto the
+    activator)."""
+    level.add(pieces.key(level, 'ArenaKey', (CENTRE[0], 1.5, ENTRY_Z[1] - 6.0)))
     west, east = GROUND_MIN[0] + 8.0, GROUND_MAX[0] - 8.0
     for i, (x, z) in enumerate(((west, -85.0), (east, -85.0), (west, -5.0), (east, -5.0))):
         level.add(pieces.screw(level, 'ArenaScrew%d' % i, (x, 1.0, z)))
     level.add(pieces.decoration(level, 'ArenaCrate0', (west, 0.75, -45.0)))
     level.add(pieces.decoration(level, 'ArenaCrate1', (east, 0.75, -45.0)))
-    level.add(pieces.checkpoint('ArenaCheckpoint', (CENTRE[0], 0.0, -88.0)))
+    level.add(pieces.checkpoint('ArenaCheckpoint', (CENTRE[0], 0.0, CHECKPOINT_Z)))
 
 
 def build():

@@ -16,7 +16,10 @@
 #include "vexlorengine/physics/Ray.h"
 #include "vexlorengine/physics/RigidBody.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 namespace {
 
@@ -24,6 +27,9 @@ const float kDropHeight = 600.0f;
 const float kDropSpread = 200.0f;
 const float kDropForce = -1000.0f;
 const float kMaxPitch = glm::pi<float>() / 8.0f;
+// The whistle's length before its thud: it starts that long before the
+// missile reaches the floor, so that the thud comes with the impact.
+const float kWhistleLead = 1.6f;
 
 float Draw() { return static_cast<float>(Random::Next15()) / static_cast<float>(Random::kMax); }
 
@@ -107,10 +113,36 @@ void MissileAttack::OnMissileAttackEvent(const MissileAttackEvent& event) {
 
 void MissileAttack::Update() {
     if (mFalling) {
+        // Back from a pause: the marker lies on the ground again.
+        if (mMarker && mMarker->mParent == mOwner) Rehang(mMarker, ObjectManager::Instance()->mRoot);
         TrackFloor();
+        WhistleWhenDue();
     } else {
         Launch();
     }
+}
+
+// A save in Pause writes the level: while paused, the marker of a falling
+// missile hangs under its missile (keeping its place), so that the missile
+// is written whole and nothing of the fight is written under the root.
+void MissileAttack::PausedUpdate() {
+    if (mFalling) Rehang(mMarker, mOwner);
+}
+
+void MissileAttack::WhistleWhenDue() {
+    if (mWhistled || TimeToFloor() > kWhistleLead) return;
+    mWhistled = true;
+    if (SoundSource* sound = mOwner->GetComponent<SoundSource>()) sound->PlaySound();
+}
+
+float MissileAttack::TimeToFloor() const {
+    const float height = mOwner->mTransform.mWorldPosition.y - mFloorPoint.y;
+    if (height <= 0.0f) return 0.0f;
+    const RigidBody* body = mOwner->GetComponent<RigidBody>();
+    const float speed = body ? std::max(0.0f, -body->mVelocity.y) : 0.0f;
+    const float pull = body ? body->mGravity * body->mInvMass : 0.0f;
+    if (pull <= 0.0f) return speed > 0.0f ? height / speed : std::numeric_limits<float>::infinity();
+    return (std::sqrt(speed * speed + 2.0f * pull * height) - speed) / pull;
 }
 
 void MissileAttack::Launch() {
@@ -126,11 +158,13 @@ void MissileAttack::Launch() {
 }
 
 void MissileAttack::StartFalling() {
+    // Dropped far above the arena, out of the whistle's reach: it is played
+    // once the missile is a whistle's length from the floor.
     if (SoundSource* sound = mOwner->GetComponent<SoundSource>()) {
         BaseAudioEngine* audio = BaseAudioEngine::Instance();
         if (audio->IsChannelPlaying(sound->mId)) audio->StopChannel(sound->mId);
-        sound->PlaySound();
     }
+    mWhistled = false;
     Rehang(mMarker, ObjectManager::Instance()->mRoot);
     mOwner->mTransform.SetRotationEuler(glm::vec3(-glm::half_pi<float>(), 0.0f, 0.0f));
     if (mMarker) {

@@ -3,7 +3,7 @@
  * MissileAttack: one of the boss's missiles. Every MissileAttackEvent
  * launches every missile from the boss: it climbs for 4 s, curving upward,
  * then drops from high above a random point of the arena, its ground
- * marker showing where it will land. Its first contact ends it (10 damage
+ * marker showing where it will land; its whistle ends as it lands. Its first contact ends it (10 damage
  * when that is the vehicle), as does a MissileDeactivateEvent.
  *
  * Its object has a RigidBody, a Collider, a ModelRenderer, a SoundSource
@@ -31,6 +31,7 @@ public:
     ~MissileAttack() override;
     void Awake() override;
     void Update() override;
+    void PausedUpdate() override;
     void OnCollisionEnter(Collider* other) override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 
@@ -48,10 +49,14 @@ public:
     float mClock = 0.0f;
     float mSpeed = kStartSpeed;
     bool mFalling = false;
+    bool mWhistled = false;
 
 private:
     void StartFalling();
     void TrackFloor();
+    void WhistleWhenDue();
+    // Seconds until the falling missile reaches the floor point.
+    float TimeToFloor() const;
     // Idle again: still, hidden, marker back under the missile.
     void Reset();
     void SetExhaust(bool on);

@@ -27,8 +27,17 @@ void RisingFloorController::Awake() {
     for (GameObject* tile : mOwner->mChildList) PrepareTile(tile);
 }
 
+// What the tile gets here is the fight's, not the level's: a component the
+// tile did not bring is never saved with it, and its mover never is.
+template <class T> T* RisingFloorController::EnsureRunTime(GameObject* tile) {
+    if (T* present = tile->GetComponent<T>()) return present;
+    T* made = tile->AddComponent<T>();
+    made->mRunTime = true;
+    return made;
+}
+
 void RisingFloorController::PrepareTile(GameObject* tile) {
-    Collider* collider = tile->AddComponent<Collider>();
+    Collider* collider = EnsureRunTime<Collider>(tile);
     collider->mShapes.clear();
     // Scale 1: the box takes the tile's own scale.
     collider->AddShape(OBB)->mScale = glm::vec3(1.0f);
@@ -38,7 +47,8 @@ void RisingFloorController::PrepareTile(GameObject* tile) {
     // The tiles were woken before their controller: a tile made here is
     // put to rest as its own wake-up would.
     if (!tile->GetComponent<RisingFloor>()) tile->AddComponent<RisingFloor>()->Awake();
-    Material* material = tile->AddComponent<Material>();
+    tile->GetComponent<RisingFloor>()->mRunTime = true;
+    Material* material = EnsureRunTime<Material>(tile);
     const float blue = Channel();
     const float green = Channel();
     const float red = Channel();

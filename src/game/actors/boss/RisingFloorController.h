@@ -31,6 +31,7 @@ public:
 
 private:
     void PrepareTile(GameObject* tile);
+    template <class T> static T* EnsureRunTime(GameObject* tile);
 
     korb::HandlerMap mHandlers;
 };

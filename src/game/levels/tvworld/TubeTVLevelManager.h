@@ -31,9 +31,9 @@ public:
     // line stands, so the picture does not jump.
     static void StartFade(int& screenType, float& line, bool entering);
 
+    // The normal world back: no effect, ChangeTVWorldEvent {false}, disabled.
+    void EndTVWorld();
+
     bool mInTVWorld = false;
     TubeTV* mEffect = nullptr;
-
-private:
-    void EndTVWorld();
 };

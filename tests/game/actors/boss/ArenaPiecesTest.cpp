@@ -371,3 +371,66 @@ TEST_F(ArenaTest, TargetAndFloorSettingsRoundTripAndBadValuesAreKept) {
     other.FromJson(floor);
     EXPECT_EQ(other.mId, 4);
 }
+
+namespace {
+
+// The objects named name anywhere under the saved object value.
+int CountNamed(const Json::Value& object, const std::string& name) {
+    int count = object["mName"].asString() == name ? 1 : 0;
+    for (const Json::Value& child : object["mChildList"]) {
+        if (child.isObject()) count += CountNamed(child, name);
+    }
+    return count;
+}
+
+const Json::Value* SavedChild(const Json::Value& object, const std::string& name) {
+    for (const Json::Value& child : object["mChildList"]) {
+        if (child.isObject() && child["mName"].asString() == name) return &child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ArenaTest, ASaveInPauseWritesTheArenaAsMadeAndTheFightGoesOnAfterIt) {
+    // A tile that brought its own colour keeps it in the file.
+    Attach<Material>(mTiles[7]);
+    Wake();
+    MakeFloor("Ground", 0.0f);
+    FloorHeights heights{};
+    heights.fill(8.0f);
+    EventDispatcher::Instance()->Trigger(UpdateFloorEvent(heights, 1.0f));
+    Attack();
+    Seconds(4.1f);
+    Frame();
+    ASSERT_TRUE(Missile(0)->mFalling);
+    ASSERT_EQ(Marker(0)->mParent, mRoot);
+    const glm::vec3 marker = Marker(0)->mTransform.mWorldPosition;
+
+    mManager->PausedUpdate();
+    Json::Value saved;
+    mRoot->ToJson(saved);
+
+    EXPECT_EQ(SavedChild(saved, "Marker"), nullptr) << "no marker under the root";
+    for (int i = 0; i < kMissiles; ++i) {
+        const Json::Value* missile = SavedChild(saved, "Missile" + std::to_string(i));
+        ASSERT_NE(missile, nullptr);
+        EXPECT_EQ(CountNamed(*missile, "Marker"), 1) << "missile " << i << " is written with its marker";
+    }
+    const Json::Value* floor = SavedChild(saved, "RisingFloorController");
+    ASSERT_NE(floor, nullptr);
+    for (int i = 0; i < kTiles; ++i) {
+        const Json::Value* tile = SavedChild(*floor, "Tile" + std::to_string(i));
+        ASSERT_NE(tile, nullptr);
+        const Json::Value& components = (*tile)["mComponentMap"];
+        for (const char* made : {"RisingFloor", "Collider"}) {
+            EXPECT_FALSE(components.isMember(made)) << made << " of tile " << i << " is the fight's";
+        }
+        EXPECT_EQ(components.isMember("Material"), i == 7) << "tile " << i;
+    }
+
+    Frame();
+    EXPECT_EQ(Marker(0)->mParent, mRoot) << "back on the ground after the pause";
+    EXPECT_LT(glm::distance(Marker(0)->mTransform.mWorldPosition, marker), 1.0f);
+    EXPECT_TRUE(mTiles[0]->GetComponent<Collider>()->mEnabled) << "the raised tiles stay solid";
+}

@@ -199,6 +199,15 @@ TEST_F(BossArenaLevelTest, TheVehicleSurvivesTheDamagedCinematicsFloorAndPlaceme
 
 TEST_F(BossArenaLevelTest, AfterTheLastLifeThePortalIsShownBeforeTheVehicleAndLeadsToTheEnding) {
     EventRecorder<StartEndingAnimation> exit;
+    // The exit door opens only to a level of the list.
+    struct LevelList {
+        LevelList() {
+            mSaved.swap(GlobalSettings::Instance()->mLevels);
+            GlobalSettings::Instance()->mLevels["train"] = std::make_unique<LevelEntry>();
+        }
+        ~LevelList() { GlobalSettings::Instance()->mLevels.swap(mSaved); }
+        std::map<std::string, std::unique_ptr<LevelEntry>> mSaved;
+    } levels;
     mBoss->mEnabled = true;
     Frame();
     mBoss->mLives = 1;
@@ -241,4 +250,85 @@ TEST_F(BossArenaLevelTest, AMineThrownFromThePitsEdgeReachesTheWeakPoint) {
     InputManager::Instance()->mMouseRight = Up;
     FramesWhile(60 * 4, [this] { return mBoss->mLives == 3; });
     EXPECT_EQ(mBoss->mLives, 2) << "weak point at " << target.x << ", " << target.y << ", " << target.z;
+}
+
+TEST_F(BossArenaLevelTest, ARestartAtTheCheckpointNeverDropsTheBridgeUnderTheVehicle) {
+    GameObject* bridge = mManager->FindByName("LevelStart");
+    GameObject* checkpoint = mManager->FindByName("ArenaCheckpoint");
+    ASSERT_NE(checkpoint, nullptr);
+    const float bridgeY = bridge->mTransform.mWorldPosition.y;
+    const float bridgeEnd = bridge->mTransform.mWorldPosition.z + bridge->mTransform.mScale.z / 2.0f;
+    // Where a restart puts it, as a player who backs off first.
+    mDurvo->mTransform.SetWorldPosition(checkpoint->mTransform.mWorldPosition + glm::vec3(0.0f, 0.1f, 0.0f));
+    Frames(30);
+    HoldKey(SDLK_s);
+    Frames(90);
+    ReleaseKey(SDLK_s);
+    Frames(30);
+    EXPECT_FALSE(mBoss->mEnabled) << "backing off the checkpoint does not wake the boss";
+    EXPECT_FLOAT_EQ(bridge->mTransform.mWorldPosition.y, bridgeY) << "the bridge stays";
+    EXPECT_GT(mDurvo->mTransform.mWorldPosition.y, -1.0f);
+    HoldKey(SDLK_w);
+    FramesWhile(60 * 10, [this] { return !mBoss->mEnabled; });
+    ASSERT_TRUE(mBoss->mEnabled) << "the vehicle reached the activator";
+    EXPECT_GT(mDurvo->mTransform.mWorldPosition.z, bridgeEnd + 15.0f) << "the bridge falls far behind the vehicle";
+    ReleaseKey(SDLK_w);
+    HoldKey(SDLK_s);
+    Frames(60);
+    ReleaseKey(SDLK_s);
+    Frames(120);
+    EXPECT_LT(bridge->mTransform.mWorldPosition.y, bridgeY - 1.0f) << "the bridge fell";
+    EXPECT_GT(mDurvo->mTransform.mWorldPosition.y, -1.0f) << "a second of reversing after the wake-up is safe";
+}
+
+TEST_F(BossArenaLevelTest, AnOpenBoardCirclesSlowlyNearTheStripsMiddleFacingIt) {
+    ParkVehicle();
+    const glm::vec3 gun(0.0f, 2.0f, 30.0f);  // the cannon of a vehicle in the strip's middle
+    const float bulletSpeed = 60.0f, bulletLife = 1.5f;
+    mBoss->mEnabled = true;
+    Frame();
+    mBoss->mStateMachine.RequestState("RotatingAroundIdle");
+    Frames(60 * 12);  // the circling at its full speed
+    std::vector<GameObject*> boards;
+    for (GameObject* child : mBossObject->mChildList) {
+        if (child->GetComponent<RotatingTarget>()) boards.push_back(child);
+    }
+    ASSERT_EQ(boards.size(), 3u);
+    EventDispatcher::Instance()->Trigger(TargetDeactiveEvent());
+    Frames(70);
+    EventDispatcher::Instance()->Trigger(TargetControlEvent(1));
+    Frames(70);
+    int seenOpen = 0, seenClosed = 0;
+    for (int step = 0; step < 6; ++step) {
+        for (GameObject* board : boards) {
+            RotatingTarget* target = board->GetComponent<RotatingTarget>();
+            const bool open = target->mActive;
+            const bool turning = target->mEnabled;
+            const glm::vec3 at = board->mTransform.mWorldPosition;
+            const glm::vec3 toGun = gun - at;
+            const float distance = glm::length(toGun);
+            const float elevation = std::asin((at.y - gun.y) / distance);
+            const glm::vec3 face = board->mTransform.mWorldQuat * glm::vec3(0.0f, 0.0f, 1.0f);
+            const glm::vec3 before = at;
+            Frame();
+            const float speed = glm::distance(board->mTransform.mWorldPosition, before) * 60.0f;
+            const float hitBox = board->GetComponent<Collider>()->mShapes[0]->mScale.x * board->mTransform.mScale.x;
+            EXPECT_LT(distance, bulletSpeed * bulletLife * 0.5f) << "in easy reach";
+            EXPECT_LT(elevation, 0.55f) << "below the cannon's highest aim";
+            EXPECT_GT(at.y - hitBox / 2.0f, 4.0f) << "out of the vehicle's reach";
+            EXPECT_LT(speed * distance / bulletSpeed, hitBox / 4.0f) << "moves a small part of itself in a shot's flight";
+            const float facing = glm::dot(face, glm::normalize(toGun));
+            if (turning) {
+            } else if (open) {
+                ++seenOpen;
+                EXPECT_GT(facing, 0.9f) << "an open board shows its rings to the strip";
+            } else {
+                ++seenClosed;
+                EXPECT_LT(facing, -0.9f) << "a closed board shows its back";
+            }
+        }
+        Frames(60);
+    }
+    EXPECT_GT(seenOpen, 0);
+    EXPECT_GT(seenClosed, 0);
 }

@@ -92,6 +92,18 @@ TEST_F(MagnetTest, APullTimeOfZeroPullsAtOnce) {
     EXPECT_FALSE(std::isnan(mScrew->mTransform.mWorldPosition.x));
 }
 
+TEST_F(MagnetTest, AVehicleDeletedDuringThePullLeavesTheCollectibleWhereItIs) {
+    BuildDurvo();
+    Magnetized* magnet = MakeScrew(1.0f);
+    magnet->OnCollisionEnter(mCollider);
+    for (int i = 0; i < 10; ++i) magnet->Update();
+    mDurvo->mAlive = false;
+    mManager->Refresh();
+    const glm::vec3 left = mScrew->mTransform.mWorldPosition;
+    for (int i = 0; i < 10; ++i) magnet->Update();
+    EXPECT_EQ(mScrew->mTransform.mWorldPosition, left);
+}
+
 TEST_F(MotionPropsTest, AConveyorPushesOnlyWhileTheContactLasts) {
     MakeFloor("Ground", -0.2f);
     GameObject* belt = Make("Belt", nullptr, glm::vec3(0.0f, -0.1f, 0.0f), glm::vec3(10.0f, 0.2f, 4.0f));
