@@ -66,7 +66,7 @@ def build():
     level.add(key(level, "Key0", (72.0, 1.0, 0.0)))
     level.add(screw(level, "Screw4", (76.0, 1.0, 5.0)))
     # Out of the last kamikaze's reach, so that a restart here is not met by it.
-    level.add(checkpoint("CheckpointGap", (77.0, 0.0, -4.0), rot_y=90.0))
+    level.add(checkpoint("CheckpointGap", (77.0, 0.0, 0.0), rot_y=90.0))
 
     # 3: across the gap on the moving shelf, then the turrets.
     level.add(screw(level, "Screw5", (90.0, 4.0, 0.0), path_points=[((87.0, 3.0, 0.0), 0.0), ((93.0, 3.0, 0.0), 4.5),
@@ -76,17 +76,18 @@ def build():
     level.add(pieces.turret(level, "Turret0", (121.0, 0.75, -6.0), rot_y=90.0, range_=18.0))
     level.add(pieces.turret(level, "Turret1", (130.0, 0.75, 6.0), rot_y=-90.0, drops=True, range_=18.0))
     level.add(wall("Crate0", (114.0, 1.5, 3.0), (3.0, 3.0, 3.0), color=(0.6, 0.45, 0.25)))
-    level.add(wall("Crate1", (126.0, 1.5, -2.0), (3.0, 3.0, 3.0), color=(0.6, 0.45, 0.25)))
+    level.add(wall("Crate1", (126.0, 1.5, -4.0), (3.0, 3.0, 3.0), color=(0.6, 0.45, 0.25)))
     level.add(key(level, "Key1", (138.0, 1.0, 0.0)))
     for i in range(3):
         level.add(screw(level, "Screw%d" % (6 + i), (108.0 + 8.0 * i, 1.0, 7.0)))
 
     # 4: the button opens the door of the key room.
-    level.add(checkpoint("CheckpointButton", (151.0, 0.0, 4.0), rot_y=90.0))
+    # In front of the key room's door.
+    level.add(checkpoint("CheckpointButton", (150.0, 0.0, 0.0), rot_y=90.0))
     # It stays down: a door that rose again as the vehicle left the plate
     # would shut before the vehicle reached it.
-    level.add(pieces.button("KeyRoomButton", (160.0, 0.0, 5.0), "KeyRoomDoor", one_push=True))
-    pieces.door_in_wall(level, back_walls["Middle"], "KeyRoomDoor", 150.0, 0.0, width=6.0, height=6.0)
+    level.add(pieces.button("KeyRoomButton", (160.0, 0.0, 0.0), "KeyRoomDoor", one_push=True))
+    pieces.door_in_wall(level, back_walls["Middle"], "KeyRoomDoor", 150.0, 0.0, width=8.0, height=6.0)
     level.add(key(level, "Key2", (150.0, 1.0, -18.0)))
     level.add(screw(level, "Screw9", (146.0, 1.0, -20.0)))
     level.add(screw(level, "Screw10", (154.0, 1.0, -20.0)))
