@@ -4,6 +4,7 @@
 #include "game/actors/Mine.h"
 #include "game/actors/Turret.h"
 #include "game/actors/TurretBullet.h"
+#include "game/levels/props/Hammer.h"
 #include "vexlorengine/ecs/ObjectPool.h"
 #include "game/levels/props/EndBattle.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
@@ -159,4 +160,28 @@ TEST_F(ArenaLevelTest, TheShieldStopsBothSidesBulletsAndAMineBlastBreaksIt) {
     mine->Explode();
     Frames(4);
     EXPECT_EQ(mManager->FindById(shieldId), nullptr) << "the blast broke the shield";
+}
+
+TEST_F(ArenaLevelTest, AHammerHurtsAndFlingsTheVehicleAnywhereAcrossTheWay) {
+    GameObject* hammerObject = mManager->FindByName("Hammer0");
+    ASSERT_NE(hammerObject, nullptr);
+    Hammer* hammer = hammerObject->GetComponent<Hammer>();
+    DurvoHealthComponent* health = mDurvo->GetComponent<DurvoHealthComponent>();
+    const glm::vec3 hinge = hammerObject->mTransform.mWorldPosition;
+    // Beside the way's middle, at both edges of the 22-wide board, and under
+    // the edge of the head as it lands.
+    const glm::vec2 spots[] = {{0.0f, 0.0f}, {0.0f, -9.5f}, {0.0f, 9.5f}, {1.2f, 4.0f}};
+    for (const glm::vec2& spot : spots) {
+        SCOPED_TRACE(testing::Message() << "x " << spot.x << " z " << spot.y);
+        FramesWhile(200, [&] { return hammer->mCurrentState != &hammer->mRising; });
+        PlaceVehicle(glm::vec3(hinge.x + spot.x, 0.1f, spot.y));
+        mBody->mVelocity = glm::vec3(0.0f);
+        health->mHealth = 100.0f;
+        health->mHitTimer.mStart -= 100000.0f;
+        FramesWhile(200, [&] { return hammer->mCurrentState != &hammer->mFalling; });
+        FramesWhile(40, [&] { return hammer->mCurrentState == &hammer->mFalling; });
+        Frames(6);
+        EXPECT_FLOAT_EQ(health->mHealth, 80.0f) << "the falling head hurt it";
+        EXPECT_GT(mDurvo->mTransform.mWorldPosition.y, 1.5f) << "and threw it off";
+    }
 }
