@@ -343,7 +343,8 @@ def conveyor(name, pos, length, rot_y=0.0, speed=250.0, forward=True, width=5.0)
 def rotating_crane(name, pos, arm=10.0, speed=0.01):
     """A crane that turns for ever; its load sweeps across the way and hurts the vehicle."""
     o = Obj(name, pos=pos)
-    o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast = o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast.add("Collider", c.collider(GROUP_WALLS))
     jib = o.child(shape(name + "Jib", color=(0.9, 0.7, 0.1), pos=(0, 10.0, 0), scale=(1.0, 1.0, 1.0)))
     jib.add("RotatingCrane", {"speed": float(speed)})
     jib.child(shape(name + "Arm", color=(0.85, 0.65, 0.1), pos=(arm / 2, 0, 0), scale=(arm, 0.6, 0.6)))
