@@ -319,10 +319,13 @@ def moving_platform(name, points, scale=(6.0, 1.0, 6.0), color=(0.5, 0.45, 0.6))
     return o
 
 
-def hammer(level, name, pos, rot_y=90.0, offset=0.0, length=6.5, color=(0.95, 0.95, 0.9)):
+def hammer(level, name, pos, rot_y=0.0, offset=0.0, length=6.5, width=22.0, color=(0.95, 0.95, 0.9)):
     """A hammer hinged at `pos` that swings from level with its hinge down
-    across the way (a quarter turn about its own Z axis) and throws the
-    vehicle off; with `rot_y` 90 it sweeps a way that runs along x."""
+    (a quarter turn about its own Z axis) and throws the vehicle off. Its
+    head is a bar `width` wide across its swing, so on a way that runs
+    along x (`rot_y` 0) it comes down across the whole way: no one drives
+    round it. The head's trigger is the head's own box and hurts while the
+    hammer falls."""
     level.use_sound("Swing.wav")
     level.use_sound("Impact.wav")
     o = Obj(name, pos=pos, rot=(0, rot_y, 0))
@@ -330,9 +333,11 @@ def hammer(level, name, pos, rot_y=90.0, offset=0.0, length=6.5, color=(0.95, 0.
                      "mWaitUpTime": 1.2, "mNextStateFall": True, "mHammerForce": 2500.0,
                      "mHammerForceArea": 4.0, "mOffset": float(offset)})
     o.child(shape(name + "Handle", color=color, pos=(length / 2, 0, 0), scale=(length, 0.5, 0.5)))
-    head = o.child(shape("HammerHead", color=color, pos=(length, 0, 0), scale=(1.5, 3.0, 3.0)))
+    head_size = (1.5, 3.0, float(width))
+    head = o.child(shape("HammerHead", color=color, pos=(length, 0, 0), scale=head_size))
     kills = head.child(Obj("kills"))
-    kills.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, shape=c.OBB))
+    # A collider is sized by its own object's scale alone, not the head's.
+    kills.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, shape=c.OBB, scale=head_size))
     kills.add("DamagingObject", {"mDamage": 20.0, "mDeadOnCollision": False})
     for sound_name, clip in (("HammerSwingSound", "Swing"), ("HammerHitSound", "Impact")):
         s = o.child(Obj(sound_name))
@@ -367,7 +372,8 @@ def conveyor(name, pos, length, rot_y=0.0, speed=250.0, forward=True, width=5.0)
 def rotating_crane(name, pos, arm=10.0, speed=0.01):
     """A crane that turns for ever; its load sweeps across the way and hurts the vehicle."""
     o = Obj(name, pos=pos)
-    o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast = o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast.add("Collider", c.collider(GROUP_WALLS))
     jib = o.child(shape(name + "Jib", color=(0.9, 0.7, 0.1), pos=(0, 10.0, 0), scale=(1.0, 1.0, 1.0)))
     jib.add("RotatingCrane", {"speed": float(speed)})
     jib.child(shape(name + "Arm", color=(0.85, 0.65, 0.1), pos=(arm / 2, 0, 0), scale=(arm, 0.6, 0.6)))

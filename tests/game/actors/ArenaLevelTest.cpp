@@ -1,62 +1,24 @@
-#include "EnemyFixture.h"
+#include "ShippedLevelFixture.h"
 #include "game/actors/BulletComponent.h"
 #include "game/actors/FlyingTurret.h"
 #include "game/actors/Mine.h"
 #include "game/actors/Turret.h"
 #include "game/actors/TurretBullet.h"
+#include "game/levels/props/Hammer.h"
 #include "vexlorengine/ecs/ObjectPool.h"
 #include "game/levels/props/EndBattle.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 namespace {
 
-// Blackboard's arena as a player gets it: the generated level, its
-// archetypes and the game's own collision groups, so a hit is one the
-// shipped groups allow. Shots are real bullets flown by the collision pass
-// at a player's low frame rate.
-class ArenaLevelTest : public EnemyTest {
+// Blackboard's arena and hammers; shots are real bullets flown by the
+// collision pass.
+class ArenaLevelTest : public ShippedLevelTest {
 protected:
     void SetUp() override {
-        EnemyTest::SetUp();
-        CollisionSystem* system = CollisionSystem::Instance();
-        mSavedPath = system->mFilePath;
-        system->mFilePath = AssetsFolder() + "CollisionGroups/ColGroups.json";
-        system->mGroups.resize(1);
-        system->mPairs.clear();
-        std::stringstream printed;
-        std::streambuf* old = std::cout.rdbuf(printed.rdbuf());
-        system->FromJson();
-        system->mFileWritable = false;
-        LoadArchetype("DroppedCollectible");
-        Json::Value level;
-        std::ifstream in(AssetsFolder() + "Levels/Blackboard.json");
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        const bool read = in.good() && Json::parseFromStream(builder, in, &level, &errors);
-        if (read) {
-            mRoot->ReadChildren(level["GameObjects"]["mChildList"]);
-            mManager->AwakeAll();
-        }
-        std::cout.rdbuf(old);
-        ASSERT_TRUE(read) << errors;
-        mDurvo = mManager->FindByName("Durvo");
-        ASSERT_NE(mDurvo, nullptr);
-        FrameRateController::Instance()->mDt = 1.0f / 20.0f;
-    }
-
-    void TearDown() override {
-        EnemyTest::TearDown();
-        CollisionSystem::Instance()->mFilePath = mSavedPath;
-        FrameRateController::Instance()->mDt = kDt;
-    }
-
-    void PlaceVehicle(const glm::vec3& position) {
-        mDurvo->mTransform.SetWorldPosition(position);
-        mBody = mDurvo->GetComponent<RigidBody>();
+        ShippedLevelTest::SetUp();
+        LoadLevel("Blackboard");
     }
 
     // One bullet from above the vehicle at where the object is now; flown
@@ -82,8 +44,6 @@ protected:
         EXPECT_TRUE(shot->mExploded);
         return bullet->mTransform.mWorldPosition;
     }
-
-    std::string mSavedPath;
 };
 
 }  // namespace
@@ -159,4 +119,25 @@ TEST_F(ArenaLevelTest, TheShieldStopsBothSidesBulletsAndAMineBlastBreaksIt) {
     mine->Explode();
     Frames(4);
     EXPECT_EQ(mManager->FindById(shieldId), nullptr) << "the blast broke the shield";
+}
+
+TEST_F(ArenaLevelTest, AHammerHurtsAndFlingsTheVehicleAnywhereAcrossTheWay) {
+    GameObject* hammerObject = mManager->FindByName("Hammer0");
+    ASSERT_NE(hammerObject, nullptr);
+    Hammer* hammer = hammerObject->GetComponent<Hammer>();
+    const glm::vec3 hinge = hammerObject->mTransform.mWorldPosition;
+    // Beside the way's middle, at both edges of the 22-wide board, and under
+    // the edge of the head as it lands.
+    const glm::vec2 spots[] = {{0.0f, 0.0f}, {0.0f, -9.5f}, {0.0f, 9.5f}, {1.2f, 4.0f}};
+    for (const glm::vec2& spot : spots) {
+        SCOPED_TRACE(testing::Message() << "x " << spot.x << " z " << spot.y);
+        FramesWhile(200, [&] { return hammer->mCurrentState != &hammer->mRising; });
+        PlaceVehicle(glm::vec3(hinge.x + spot.x, 0.1f, spot.y));
+        HealVehicle();
+        FramesWhile(200, [&] { return hammer->mCurrentState != &hammer->mFalling; });
+        FramesWhile(40, [&] { return hammer->mCurrentState == &hammer->mFalling; });
+        Frames(6);
+        EXPECT_FLOAT_EQ(mHealth->mHealth, 80.0f) << "the falling head hurt it";
+        EXPECT_GT(mDurvo->mTransform.mWorldPosition.y, 1.5f) << "and threw it off";
+    }
 }

@@ -65,7 +65,10 @@ def build():
 
     # First floor: a crane sweeps the way; a belt pushes back.
     level.add(checkpoint("CheckpointFirst", (70.0, 10.0, 0.0), rot_y=90.0))
-    level.add(pieces.rotating_crane("Crane0", (92.0, 10.0, -6.0), arm=9.0, speed=0.015))
+    # The crane stands in the middle of the way, its hinge sunk into the
+    # floor so that the load sweeps low enough to strike the vehicle, and
+    # its arm short enough to keep the load off the back wall and the rail.
+    level.add(pieces.rotating_crane("Crane0", (92.0, 8.3, 0.0), arm=8.5, speed=0.015))
     level.add(pieces.conveyor("BeltFirst", (104.0, 9.6, -3.0), 24.0, rot_y=90.0, speed=250.0, forward=False))
     level.add(pieces.turret(level, "Turret0", (120.0, 10.75, 6.0), rot_y=-90.0, drops=True))
     level.add(key(level, "Key0", (116.0, 11.0, -4.0)))
