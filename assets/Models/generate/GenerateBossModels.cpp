@@ -4,7 +4,8 @@
 //
 //   DartBoard1      a board of radius 0.5 and depth 0.1 facing +Z: red and
 //                   white rings round a red bull, a dark rim and a plain
-//                   dark back, so that a board turned away reads as closed
+//                   dark back, so that a board turned away reads as closed;
+//                   its face keeps its colours in shade
 //   BoardActivated  the same board once hit: green and yellow rings round a
 //                   white bull, a bright rim and back
 #include "ModelExport.h"
@@ -67,9 +68,14 @@ struct Ring {
     unsigned material;
 };
 
+// The boards hang in the boss's shadow and lean down toward the player: a
+// large ambient share keeps a face that the light misses in its colours.
+const float kLitAmbient = 3.0f;
+const float kShadedAmbient = 0.4f;
+
 // Rings (bull first) with material 0 or 1, the rim with material 2, the
-// back with material 3.
-bool ExportBoard(const std::string& name, const aiColor3D colours[4], const std::string& folder) {
+// back with material 3; the back keeps backAmbient of its colour in shade.
+bool ExportBoard(const std::string& name, const aiColor3D colours[4], float backAmbient, const std::string& folder) {
     const Ring rings[] = {{0.0f, 0.08f, 0}, {0.08f, 0.2f, 1}, {0.2f, 0.32f, 0}, {0.32f, 0.44f, 1}, {0.44f, 0.5f, 2}};
     std::vector<aiMesh*> meshes;
     for (const Ring& ring : rings) {
@@ -78,10 +84,10 @@ bool ExportBoard(const std::string& name, const aiColor3D colours[4], const std:
     }
     meshes.push_back(model_export::ToMesh(MakeRim(0.5f), name + "Rim", 2));
     meshes.push_back(model_export::ToMesh(MakeBack(0.5f), name + "Back", 3));
-    const std::vector<aiMaterial*> materials = {model_export::MakeMaterial(name + "A", colours[0], 0.4f),
-                                                model_export::MakeMaterial(name + "B", colours[1], 0.4f),
-                                                model_export::MakeMaterial(name + "Rim", colours[2], 0.4f),
-                                                model_export::MakeMaterial(name + "Back", colours[3], 0.4f)};
+    const std::vector<aiMaterial*> materials = {model_export::MakeMaterial(name + "A", colours[0], kLitAmbient),
+                                                model_export::MakeMaterial(name + "B", colours[1], kLitAmbient),
+                                                model_export::MakeMaterial(name + "Rim", colours[2], kLitAmbient),
+                                                model_export::MakeMaterial(name + "Back", colours[3], backAmbient)};
     return model_export::WriteModel(name, meshes, materials, folder);
 }
 
@@ -92,7 +98,7 @@ int main(int argc, char** argv) {
     const aiColor3D closed[4] = {
         {0.85f, 0.1f, 0.1f}, {0.95f, 0.92f, 0.85f}, {0.15f, 0.12f, 0.1f}, {0.2f, 0.21f, 0.25f}};
     const aiColor3D hit[4] = {{0.1f, 0.8f, 0.2f}, {0.95f, 0.85f, 0.1f}, {1.0f, 1.0f, 1.0f}, {0.9f, 0.95f, 0.9f}};
-    bool ok = ExportBoard("DartBoard1", closed, folder);
-    ok = ExportBoard("BoardActivated", hit, folder) && ok;
+    bool ok = ExportBoard("DartBoard1", closed, kShadedAmbient, folder);
+    ok = ExportBoard("BoardActivated", hit, kLitAmbient, folder) && ok;
     return ok ? 0 : 1;
 }

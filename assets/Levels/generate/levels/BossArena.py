@@ -54,6 +54,9 @@ CENTRE = ((AREA_MIN[0] + AREA_MAX[0]) / 2, (AREA_MIN[1] + AREA_MAX[1]) / 2)
 # pit's edge.
 GROUND_MIN = (-60.0, -125.0)
 GROUND_MAX = (66.0, 58.0)
+# The way in runs north along the gutter, as the cinematics' places do, so
+# that a vehicle driving straight in goes between the tiles to the strip.
+LANE_X = 0.0
 # The entry: a pad south of the arena, the bridge over the gap.
 ENTRY_Z = (-175.0, -147.0)
 BRIDGE_Z = (-147.0, -125.0)
@@ -115,7 +118,7 @@ def ground(level):
     # Thick, so that a tile coming down on the vehicle cannot push it through.
     level.add(slab('Ground', (GROUND_MIN[0], GROUND_MAX[0]), (GROUND_MIN[1], GROUND_MAX[1]), 0.0,
                    (0.32, 0.3, 0.36), depth=10.0))
-    level.add(slab('EntryPad', (CENTRE[0] - 14, CENTRE[0] + 14), ENTRY_Z, 0.0, (0.4, 0.38, 0.42)))
+    level.add(slab('EntryPad', (LANE_X - 14, LANE_X + 14), ENTRY_Z, 0.0, (0.4, 0.38, 0.42)))
     # Walls on three sides; the north side is the pit's edge.
     west, east = GROUND_MIN[0], GROUND_MAX[0]
     south, north = GROUND_MIN[1], GROUND_MAX[1]
@@ -123,8 +126,8 @@ def ground(level):
     length_z = north - south
     level.add(box('WallWest', (west - 1, 6.0, (south + north) / 2), (2.0, 12.0, length_z), wall, GROUP_WALLS))
     level.add(box('WallEast', (east + 1, 6.0, (south + north) / 2), (2.0, 12.0, length_z), wall, GROUP_WALLS))
-    gap_west = CENTRE[0] - 14
-    gap_east = CENTRE[0] + 14
+    gap_west = LANE_X - 14
+    gap_east = LANE_X + 14
     level.add(box('WallSouthWest', ((west + gap_west) / 2, 6.0, south - 1), (gap_west - west, 12.0, 2.0), wall,
                   GROUP_WALLS))
     level.add(box('WallSouthEast', ((gap_east + east) / 2, 6.0, south - 1), (east - gap_east, 12.0, 2.0), wall,
@@ -134,7 +137,7 @@ def ground(level):
 def level_start(level):
     """The bridge into the arena; it falls once the fight starts."""
     z0, z1 = BRIDGE_Z
-    bridge = box('LevelStart', (CENTRE[0], -0.5, (z0 + z1) / 2), (28.0, 1.0, z1 - z0), (0.55, 0.45, 0.3),
+    bridge = box('LevelStart', (LANE_X, -0.5, (z0 + z1) / 2), (28.0, 1.0, z1 - z0), (0.55, 0.45, 0.3),
                  group=c.GROUP_FLOOR, tags=['Floor'])
     bridge.add('RigidBody', c.rigid_body(state=0))
     level.add(bridge)
@@ -152,7 +155,7 @@ def activator():
     glow = (1.0, 0.3, 0.75)
     band = trigger.child(Obj('ActivatorBand', pos=(0.0, -1.97, 0.0), scale=(width, 0.04, 2.0)))
     band.add('PlaneColor', c.plane_color(*glow)).add('ModelRenderer', c.model('Cube', shader='PlaneColor'))
-    for side, x in (('West', CENTRE[0] - 16.0 - middle), ('East', CENTRE[0] + 16.0 - middle)):
+    for side, x in (('West', LANE_X - 16.0 - middle), ('East', LANE_X + 16.0 - middle)):
         post = trigger.child(Obj('ActivatorPost' + side, pos=(x, 1.0, 0.0), scale=(0.8, 6.0, 0.8)))
         post.add('PlaneColor', c.plane_color(*glow)).add('ModelRenderer', c.model('Cube', shader='PlaneColor'))
     return trigger
@@ -359,18 +362,18 @@ def pickups(level):
     a checkpoint between the bridge and the activator (a restart puts the
     vehicle there, and the boss waits until it drives on onto the
     activator)."""
-    level.add(pieces.key(level, 'ArenaKey', (CENTRE[0], 1.5, ENTRY_Z[1] - 6.0)))
+    level.add(pieces.key(level, 'ArenaKey', (LANE_X, 1.5, ENTRY_Z[1] - 6.0)))
     west, east = GROUND_MIN[0] + 8.0, GROUND_MAX[0] - 8.0
     for i, (x, z) in enumerate(((west, -85.0), (east, -85.0), (west, -5.0), (east, -5.0))):
         level.add(pieces.screw(level, 'ArenaScrew%d' % i, (x, 1.0, z)))
     level.add(pieces.decoration(level, 'ArenaCrate0', (west, 0.75, -45.0)))
     level.add(pieces.decoration(level, 'ArenaCrate1', (east, 0.75, -45.0)))
-    level.add(pieces.checkpoint('ArenaCheckpoint', (CENTRE[0], 0.0, CHECKPOINT_Z)))
+    level.add(pieces.checkpoint('ArenaCheckpoint', (LANE_X, 0.0, CHECKPOINT_Z)))
 
 
 def build():
     level = Level("BossArena", DESCRIPTION, clear_color=(0.12, 0.1, 0.18), skybox="Degraded")
-    rigs.game_level(level, start=(CENTRE[0], 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2), music="VEZOZE_Level_1")
+    rigs.game_level(level, start=(LANE_X, 0.0, (ENTRY_Z[0] + ENTRY_Z[1]) / 2), music="VEZOZE_Level_1")
     # The fight's music starts at the activator; the death switches to the
     # second track.
     level.music("VEZOZE_Level_1", volume=0.5, start=False, fade=(2.0, 2.0))
