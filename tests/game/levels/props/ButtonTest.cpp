@@ -120,6 +120,11 @@ TEST_F(ButtonTest, AMissingOrDestroyedReactionIsReportedOnEachTrigger) {
     mButton->OnCollisionEnter(mCollider);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("ERROR: In Button: Plate reaction object not available: Nowhere"), std::string::npos);
+    // A release triggers too, and is reported as well.
+    testing::internal::CaptureStdout();
+    mButton->OnCollisionExit(mCollider);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("reaction object not available: Nowhere"), std::string::npos);
 
     GameObject* plain = Make("Plain");
     MakeButton(0.0f, false, "Plain");
