@@ -92,6 +92,8 @@ void CollisionSystem::ClearColliders() {
         group.mDynamic.clear();
         group.mStatic.clear();
     }
+    mReportedPairs.clear();
+    mPlacesAtReport.clear();
     // The level's colliders go next, all of them: each forgets itself in
     // constant time and what is left over is swept once afterwards.
     mTearingDown = true;
@@ -380,7 +382,97 @@ void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) 
 
 void CollisionSystem::Update() {
     Resolve(mIterations);
-    if (mContactCount != 0) ProcessContacts();
+    HoldUntouchedContacts();
+    RememberReportedPlaces();
+    mPhysicsRan = false;
+    mStepsSincePass = 0;
+    if (mContactCount != 0 || !mPendingPairs.empty()) ProcessContacts();
+}
+
+void CollisionSystem::NotePhysicsSteps(int steps) {
+    mPhysicsRan = true;
+    mStepsSincePass += steps;
+}
+
+// A pair of last frame that this pass did not find is still in contact when
+// neither collider moved since (the pass left the two shapes touching), or
+// when no physics step ran since.
+void CollisionSystem::HoldUntouchedContacts() {
+    const std::vector<std::pair<Collider*, Collider*>> reported = mReportedPairs;
+    for (const auto& pair : reported) {
+        if (CanHold(pair.first, pair.second)) AddContactPair(pair.first, pair.second);
+    }
+}
+
+bool CollisionSystem::CanHold(Collider* a, Collider* b) const {
+    if (!IsLive(a) || !IsLive(b) || !a->mOwner || !b->mOwner) return false;
+    if (!a->mEnabled || !b->mEnabled) return false;
+    // Ended in between (switched off, deactivated, cleared): nothing to hold.
+    if (!Contains(a->mPreviousContacts, b)) return false;
+    // Only the moving side of a pair is ever tested.
+    if (!IsMovingState(a->GetBodyState())) return false;
+    if (!GroupsPaired(a->mCollisionGroup, b->mCollisionGroup)) return false;
+    if (mPhysicsRan && mStepsSincePass == 0) return true;
+    return !MovedSinceReport(a) && !MovedSinceReport(b);
+}
+
+bool CollisionSystem::GroupsPaired(uint64_t a, uint64_t b) const {
+    const uint64_t low = std::min(a, b);
+    const uint64_t high = std::max(a, b);
+    for (const ColPair& pair : mPairs) {
+        if (pair.mState && pair.mGroup1 == low && pair.mGroup2 == high) return true;
+    }
+    return false;
+}
+
+bool CollisionSystem::MovedSinceReport(const Collider* collider) const {
+    auto found = mPlacesAtReport.find(collider);
+    return found == mPlacesAtReport.end() || !SamePlaces(found->second, PlacesOf(collider));
+}
+
+void CollisionSystem::RememberReportedPlaces() {
+    mReportedPairs.clear();
+    mPlacesAtReport.clear();
+    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+        Collider* a = mPendingPairs[k];
+        Collider* b = mPendingPairs[k + 1];
+        if (!IsLive(a) || !IsLive(b)) continue;
+        mReportedPairs.emplace_back(a, b);
+        for (const Collider* collider : {a, b}) {
+            if (mPlacesAtReport.count(collider) == 0) mPlacesAtReport.emplace(collider, PlacesOf(collider));
+        }
+    }
+}
+
+void CollisionSystem::ForgetReported(const Collider* collider) {
+    mPlacesAtReport.erase(collider);
+    mReportedPairs.erase(std::remove_if(mReportedPairs.begin(), mReportedPairs.end(),
+                                        [collider](const std::pair<Collider*, Collider*>& pair) {
+                                            return pair.first == collider || pair.second == collider;
+                                        }),
+                         mReportedPairs.end());
+}
+
+std::vector<CollisionSystem::ShapePlace> CollisionSystem::PlacesOf(const Collider* collider) {
+    std::vector<ShapePlace> places;
+    places.reserve(collider->mShapes.size());
+    for (const std::unique_ptr<ColliderShape>& shape : collider->mShapes) {
+        const OwnerPose pose = shape->GetOwnerPose();
+        places.push_back(ShapePlace{shape->GetWorld(pose), pose.mWorldScale});
+    }
+    return places;
+}
+
+bool CollisionSystem::SamePlaces(const std::vector<ShapePlace>& a, const std::vector<ShapePlace>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const ShapeWorld& x = a[i].mWorld;
+        const ShapeWorld& y = b[i].mWorld;
+        if (x.mCentre != y.mCentre || x.mSize != y.mSize || x.mRadius != y.mRadius) return false;
+        if (x.mAxes[0] != y.mAxes[0] || x.mAxes[1] != y.mAxes[1] || x.mAxes[2] != y.mAxes[2]) return false;
+        if (a[i].mWorldScale != b[i].mWorldScale) return false;
+    }
+    return true;
 }
 
 void CollisionSystem::Resolve(uint64_t iterations) {
@@ -687,6 +779,7 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
         mLive.erase(live);
     }
     if (mTearingDown) return;
+    ForgetReported(collider);
     for (CollisionGroup& group : mGroups) {
         EraseAll(group.mDynamic, collider);
         EraseAll(group.mStatic, collider);

@@ -102,7 +102,7 @@ TEST(TubeTVEffectTest, TheFourScreenStatesMoveTheLineAtTheirRates) {
     }
 }
 
-TEST(TubeTVEffectTest, TheActionDuringAFadeTurnsItBackFromWhereTheLineStands) {
+TEST(TubeTVEffectTest, TheActionDuringAFadeStartsTheOtherFadeFromItsEnd) {
     struct Case {
         int mType;
         float mLine;
@@ -113,8 +113,8 @@ TEST(TubeTVEffectTest, TheActionDuringAFadeTurnsItBackFromWhereTheLineStands) {
     const Case cases[] = {
         {TubeTVLevelManager::kFlicker, 1.15f, false, 3, 1.0f},   // inside: the fade out starts at 1
         {0, 0.3f, true, 2, 0.0f},                                // outside: the fade in starts at 0
-        {TubeTVLevelManager::kFadingIn, 0.4f, false, 3, 0.4f},   // a fade in half done turns back
-        {TubeTVLevelManager::kFadingOut, 0.7f, true, 2, 0.7f},   // and a fade out likewise
+        {TubeTVLevelManager::kFadingIn, 0.4f, false, 3, 1.0f},   // a fade in half done: out from 1
+        {TubeTVLevelManager::kFadingOut, 0.7f, true, 2, 0.0f},   // a fade out half done: in from 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.mType << " line " << c.mLine);
