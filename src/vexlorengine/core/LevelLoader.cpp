@@ -48,8 +48,13 @@ void UnloadLevel() {
 
 void SaveLevel() {
     GlobalSettings* settings = GlobalSettings::Instance();
-    if (LevelPathIsWritable(settings->mCurrentLevel.mPath)) Factory::SaveObjects();
+    const bool saved = LevelPathIsWritable(settings->mCurrentLevel.mPath) && Factory::SaveObjects();
     ResourceManager::Instance()->Save();
     EngineHooks::Call(EngineHooks::Get().saveCollisionGroups);
-    std::cout << "Saving Objects in level: " << settings->mCurrentLevel.mName << std::endl;
+    // The writer said why a refused save was refused; the line that reports
+    // a save must not follow it.
+    if (saved) std::cout << "Saving Objects in level: " << settings->mCurrentLevel.mName << std::endl;
+    else
+        std::cout << "Warning: the level " << settings->mCurrentLevel.mName << " was not saved to "
+                  << settings->mCurrentLevel.mPath << std::endl;
 }
