@@ -228,3 +228,17 @@ TEST_F(GlobalSettingsTest, LevelPathsOutsideTheLevelsFolderAreRefused) {
         EXPECT_EQ(Saved()["Levels"]["Good"], root["Levels"]["Good"]);
     }
 }
+
+// A save writes each level's paths as the file spelled them unless the
+// program changed them; a changed one gets the stored '\' form.
+TEST_F(GlobalSettingsTest, LevelPathsKeepTheirSpellingUnlessChanged) {
+    dir.Write("Levels.json", R"({"Levels": {
+        "Menu": {"mFilenameLevel": "assets/Levels/Missing.json", "mFilenameAssets": "assets/Levels/Assets\\MenuAssets.json"}}})");
+    settings->LoadSettings();
+    settings->SaveSettings();
+    EXPECT_EQ(Saved()["Levels"]["Menu"]["mFilenameLevel"].asString(), "assets/Levels/Missing.json");
+    EXPECT_EQ(Saved()["Levels"]["Menu"]["mFilenameAssets"].asString(), "assets/Levels/Assets\\MenuAssets.json");
+    settings->mLevels["Menu"]->mLevelFile.Set("assets/Levels/Other.json");
+    settings->SaveSettings();
+    EXPECT_EQ(Saved()["Levels"]["Menu"]["mFilenameLevel"].asString(), "assets\\Levels\\Other.json");
+}
