@@ -238,6 +238,7 @@ bool Factory::IsWriteProtected(const std::string& path) {
 }
 
 bool Factory::LoadObjects(const std::string& requested) {
+    const auto start = std::chrono::steady_clock::now();
     const std::string path = ResolvePath(requested);
     std::string text;
     if (!FileSystem::ReadAll(path, text)) {
@@ -250,7 +251,6 @@ bool Factory::LoadObjects(const std::string& requested) {
         Protect(path, parseError);
         return false;
     }
-    const auto start = std::chrono::steady_clock::now();
     const bool large = SayStart("Loading", path, CountFileObjects(document["GameObjects"]["mChildList"]));
     ObjectFormCheck check(text);
     // The objects are checked one by one as they are built.
