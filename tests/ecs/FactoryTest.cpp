@@ -185,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"Truncated", "{\"GameObjects\": {\"mChildList\": [{\"mName\": \"A\",", "Line 1, Column"},
         BrokenCase{"NotJson", "GameObjects", "Line 1, Column 1"},
+        BrokenCase{"NotAnObject", "[[1], 2]", "document: expected an object"},
         BrokenCase{"WrongId",
                    "{\"GameObjects\": {\"mChildList\": [\n{\"mName\": \"A\", \"mTag\": [\"Kept\"]},\n"
                    "{\"mName\": \"B\", \"mId\": \"seven\"}]}}",

@@ -251,13 +251,14 @@ bool Factory::LoadObjects(const std::string& requested) {
         Protect(path, parseError);
         return false;
     }
-    const bool large = SayStart("Loading", path, CountFileObjects(document["GameObjects"]["mChildList"]));
     ObjectFormCheck check(text);
     // The objects are checked one by one as they are built.
     if (!check.CheckLevelFrame(document) || !check.CheckLevelSettings(document["LevelSettings"], "LevelSettings")) {
         Protect(path, check.Problem());
         return false;
     }
+    // Counted once the frame is known to hold the tree where it belongs.
+    const bool large = SayStart("Loading", path, CountFileObjects(document["GameObjects"]["mChildList"]));
     ObjectManager* manager = ObjectManager::Instance();
     if (!manager->mRoot) {
         Report("LoadObjects", "error can't create World from Json " + path);
