@@ -22,7 +22,9 @@ for level in Overworld LevelCloset; do
   [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS ($level)"
   grep -q "the editor has no camera" "$WORK/game.log" && fail "the editor had no camera in $level"
   # The middle of the picture (between the editor's windows) shows what the
-  # game camera showed: the editor camera took its place.
+  # game camera showed: the editor camera took its place. (The closet opens
+  # with its intro's own moving camera.)
+  [ "$level" = Overworld ] || continue
   differ=$(changed_pixels "${level}_play" "${level}_pause" 480x300+350+150 10%)
   [ "$differ" -lt 43200 ] || fail "the paused view of $level is not the game camera's ($differ of 144000 pixels differ)"
 done

@@ -1,6 +1,7 @@
 #include "vexlorengine/core/GlobalSettings.h"
 
 #include "vexlorengine/core/EngineHooks.h"
+#include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/core/InputManager.h"
 #include "vexlorengine/core/JsonFile.h"
@@ -43,6 +44,22 @@ std::string FindTypeError(const Json::Value& root) {
 
     const Json::Value& levels = root["Levels"];
     if (!IsOptional(levels, &Json::Value::isObject)) return "\"Levels\" is not an object";
+    return std::string();
+}
+
+// Level files are read and written, and name the level's progress file:
+// they must lie below assets/Levels/ (an empty path names no file).
+bool IsLevelFolderPath(const std::string& path) {
+    if (path.empty()) return true;
+    const std::string native = FileSystem::NativePath(path);
+    const std::string folder = "assets/Levels/";
+    return FileSystem::IsSafeAssetPath(native) && native.size() > folder.size() && native.rfind(folder, 0) == 0;
+}
+
+// The first of the entry's two paths that leaves assets/Levels/, or empty.
+std::string PathOutsideLevels(const LevelEntry& entry) {
+    if (!IsLevelFolderPath(entry.mLevelFile.mPath)) return entry.mLevelFile.mPath;
+    if (!IsLevelFolderPath(entry.mAssetsFile.mPath)) return entry.mAssetsFile.mPath;
     return std::string();
 }
 
@@ -98,6 +115,14 @@ void GlobalSettings::LoadSettings() {
         if (!entry->FromJson(levels)) {
             std::cout << "ERROR: in file GlobalSettings in function LoadSettings: level \"" << name
                       << "\" is malformed and was skipped; the file keeps it as it is" << std::endl;
+            mUnreadLevels[name] = levels[name];
+            continue;
+        }
+        const std::string outside = PathOutsideLevels(*entry);
+        if (!outside.empty()) {
+            std::cout << "ERROR: in file GlobalSettings in function LoadSettings: level \"" << name << "\" names \""
+                      << outside << "\", which is not inside assets/Levels/; the level was skipped and the file keeps it"
+                      << std::endl;
             mUnreadLevels[name] = levels[name];
             continue;
         }

@@ -32,7 +32,12 @@ Model::Model(const std::string& path) : Resource(ResourceKind::Models, path) {
                                              aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
                                                  aiProcess_FlipUVs);
     if (scene == nullptr || scene->mRootNode == nullptr) {
-        std::cout << "Couldnt find the model: " << path << "!" << std::endl;
+        // A file that exists and does not import is not a missing model.
+        if (FileSystem::Exists(path))
+            std::cout << "ERROR: in file Model: can't read the model " << path << " (" << importer.GetErrorString()
+                      << ")" << std::endl;
+        else
+            std::cout << "ERROR: in file Model: the model file " << path << " does not exist" << std::endl;
         return;
     }
     ProcessNode(scene->mRootNode, scene);

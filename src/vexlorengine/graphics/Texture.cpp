@@ -46,8 +46,13 @@ bool CreateTextureFromFile(Texture* texture, const std::string& file, GLint wrap
     const bool decoded = pixels != nullptr;
     static const unsigned char kBlack[4] = {0, 0, 0, 255};
     if (!decoded) {
-        std::cout << "ERROR: in file Texture in function CreateTextureFromFile: Wrong Image path (" << file << ")"
-                  << std::endl;
+        // A file that exists and does not decode is not a wrong path.
+        std::cout << "ERROR: in file Texture in function CreateTextureFromFile: ";
+        if (FileSystem::Exists(file))
+            std::cout << file << " is not an image the game can read (" << stbi_failure_reason() << ")";
+        else
+            std::cout << "the texture file " << file << " does not exist";
+        std::cout << std::endl;
         width = height = 1;
         channels = 4;
     }
