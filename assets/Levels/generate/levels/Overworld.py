@@ -32,7 +32,7 @@ def build():
     level = Level("Overworld", DESCRIPTION, clear_color=(0.5, 0.7, 0.9), skybox="Level1")
     last_x = door_x(len(DOORS) - 1)
     durvo = rigs.game_level(level, start=(FIRST_DOOR_X, 0.0, 6.0), music="VEZOZE_Level_1",
-                            limits=((last_x / 2, 0.0, 0.0, last_x + 200.0, 200.0),))
+                            limits=((last_x / 2, 0.0, 0.0, last_x + 200.0, 200.0),), keys_held=True)
     durvo.components["DurvoComponent"]["mOverworld"] = True
     # The hub's camera follows the vehicle along the strip from above and
     # swings to a door when the vehicle drives in (the pass animation).
