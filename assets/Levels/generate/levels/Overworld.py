@@ -45,7 +45,10 @@ def build():
     length = last_x + 40.0
     level.add(pieces.floor("HubFloor", (length / 2 - 20.0, -1.0, 0.0), (length, 2.0, 36.0),
                            color=(0.42, 0.55, 0.36)))
-    level.add(pieces.floor("HubPath", (length / 2 - 20.0, 0.02, 4.0), (length, 0.04, 6.0),
+    # The path's top stands a little above the grass; its body reaches down
+    # into the floor, so no face of it lies in the floor's plane, and it is
+    # thick enough for the sun's shadow test.
+    level.add(pieces.floor("HubPath", (length / 2 - 20.0, -0.06, 4.0), (length, 0.2, 6.0),
                            color=(0.62, 0.55, 0.42)))
     level.add(pieces.wall("HubBackWall", (length / 2 - 20.0, 4.0, DOOR_Z - 2.0), (length, 8.0, 1.0),
                           color=(0.5, 0.45, 0.4)))
