@@ -249,10 +249,12 @@ def _look_quat(direction):
 
 # --- the HUD -----------------------------------------------------------------
 
-def hud(level):
+def hud(level, keys_held=False):
     """"HUD": the HUD camera with the letterbox bars ("TopBlack" and
     "BottomBlack", both tagged "BlackBars"), the health bar, the screw and
-    turret counters and three key icons (lit at 1, 2 and 3 keys).
+    turret counters and three key icons (lit at 1, 2 and 3 keys; a level
+    with fewer keys shows only as many). `keys_held` adds the count of the
+    keys the player holds ("KeysHeldText", the overworld's).
     Ids 9100-9199."""
     ids = _Ids(HUD_IDS, HUD_IDS + 99)
     use_views(level)
@@ -293,6 +295,14 @@ def hud(level):
         key.add("ObjectivesHUD", {"mPos": i + 1})
     turrets = root.child(label("TurretCountText", "", (5.4, 3.2, z), scale=0.005, id=ids()))
     turrets.add("TurretCount", None)
+    if keys_held:
+        root.child(shape("KeysHeldPanel", color=(0.0, 0.0, 0.0), pos=(6.6, 4.2, z - 0.3), scale=(4.2, 1.0, 0.05),
+                         id=ids(), plain=True, alpha=0.45))
+        held_icon = root.child(shape("KeysHeldIcon", model="Key", color=(1.0, 0.85, 0.1), pos=(5.0, 4.2, z),
+                                     scale=(0.9, 0.9, 0.9), id=ids()))
+        held_icon.components["ModelRenderer"]["mMaterialFromLoad"] = False
+        held = root.child(label("KeysHeldText", "Keys: 0", (5.6, 3.95, z), scale=0.005, id=ids()))
+        held.add("KeysHeldHUD", None)
     # Last: the block cinematics take the last child of "HUD" as the bottom bar.
     root.child(bottom)
     level.add(root)
@@ -547,7 +557,7 @@ DEFAULT_LIGHT_OFFSET = (-50.0, 100.0, 0.0)
 
 
 def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None,
-               limit_y=-40.0, limits=((0.0, 0.0, 0.0, 4000.0, 4000.0),), heading=0.0):
+               limit_y=-40.0, limits=((0.0, 0.0, 0.0, 4000.0, 4000.0),), heading=0.0, keys_held=False):
     """The standard base of a game level; call it once from a level module.
 
     Adds the vehicle at `start` with the `LevelManager` on "Durvo", the HUD,
@@ -557,7 +567,8 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     level's own, and a level without one gets "Level3") and the map limits: each entry of `limits` is
     (x, y, z, width along x, depth along z) of a kill plane whose top
     is at `limit_y` (y is added to it). The vehicle faces `heading` degrees
-    about y from +z (90 faces +x). Returns the "Durvo" object."""
+    about y from +z (90 faces +x). `keys_held` shows the keys the player
+    holds on the HUD (the overworld). Returns the "Durvo" object."""
     # Every game level has a sky: the one given, else the level's own, else "Level3".
     skybox = skybox or level.settings.get("mSkybox") or "Level3"
     level.settings["mSkybox"] = skybox
@@ -573,7 +584,7 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     camera.add("LookAtWithTime", None)
     # 3D sound is heard from the player's view.
     camera.add("SoundListener", None)
-    hud(level)
+    hud(level, keys_held=keys_held)
     menu_screens(level, main_menu=False)
     ids = _Ids(BASE_IDS, BASE_IDS + 49)
     ox, oy, oz = LIGHT_OFFSETS.get(level.name, DEFAULT_LIGHT_OFFSET)

@@ -262,6 +262,7 @@ void Application::RunFrameLoop() {
 void Application::UpdateFrame() {
     GlobalSettings* settings = GlobalSettings::Instance();
     InputManager* input = InputManager::Instance();
+    settings->TakeChordKeys();
     if ((input->GetKey(SDLK_LCTRL) == Held || input->GetKey(SDLK_RCTRL) == Held) && input->GetKey(SDLK_k) == Pressed) {
         settings->mCollectedKeys = 15;
     }

@@ -237,9 +237,21 @@ void GlobalSettings::CarryOutLevelChange() {
     mChangeLevel = false;
 }
 
+void GlobalSettings::TakeChordKeys() {
+    InputManager* input = InputManager::Instance();
+    const bool modifiers = HeldPair(input, SDLK_LCTRL, SDLK_RCTRL) && HeldPair(input, SDLK_LSHIFT, SDLK_RSHIFT);
+    if (!modifiers || input->GetKey(SDLK_d) != Pressed) return;
+    // Up stays until the key's next event, so the game does not see it held either.
+    input->GetKey(SDLK_d) = Up;
+    mOverlayChordTaken = true;
+}
+
 void GlobalSettings::UpdateHotKeys() {
     InputManager* input = InputManager::Instance();
     const bool modifiers = HeldPair(input, SDLK_LCTRL, SDLK_RCTRL) && HeldPair(input, SDLK_LSHIFT, SDLK_RSHIFT);
+    const bool overlayChord = mOverlayChordTaken || (modifiers && input->GetKey(SDLK_d) == Pressed);
+    mOverlayChordTaken = false;
+    if (overlayChord) ToggleEditorOverlay();
     if (!modifiers) return;
     EngineHooks& hooks = EngineHooks::Get();
 
@@ -263,9 +275,6 @@ void GlobalSettings::UpdateHotKeys() {
     }
     if (input->GetKey(SDLK_F8) == Pressed) {
         RestartLevel();
-    }
-    if (input->GetKey(SDLK_d) == Pressed) {
-        ToggleEditorOverlay();
     }
 }
 

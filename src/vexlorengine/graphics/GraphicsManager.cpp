@@ -176,8 +176,10 @@ void GraphicsManager::InstallHooks() {
 void GraphicsManager::CreateShadowMap() {
     glGenTextures(1, &mShadowMapTexture);
     glBindTexture(GL_TEXTURE_2D, mShadowMapTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_BYTE, nullptr);
+    // Float depth: an unsized depth format may give 16 bits, steps of a
+    // hundredth of a unit over the light's range, which speckled thin floors.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
@@ -633,7 +635,10 @@ void GraphicsManager::RenderShadowPass() {
     glCullFace(GL_FRONT);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
-    const Light* light = mLights.front();
+    Light* light = mLights.front();
+    if (const Camera* camera = GetMainCamera()) {
+        light->FitShadow(camera->mWorldToCamera, camera->mCameraToWindow, camera->mNear, camera->mFar, kShadowMapSize);
+    }
     DrawRenderables(light->GetLightView(), light->GetLightProjection(), mRenderables, mShadowProgram);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -1,6 +1,7 @@
 #include "vexlorengine/graphics/ShaderProgram.h"
 
 #include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/Light.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -97,6 +98,7 @@ void UploadLights(GLuint program, const std::vector<Light*>& lights, const glm::
     // The front light casts the shadows even when it is disabled.
     const Light* front = lights.front();
     ShaderProgram::SetMat4(program, "WorldToLightSpace", front->GetLightProjection() * front->GetLightView());
+    ShaderProgram::SetFloat(program, "ShadowTexel", front->GetShadowTexelSize(GraphicsManager::kShadowMapSize));
 }
 
 void ShaderProgram::SetInt(GLuint program, const std::string& name, int value) {
