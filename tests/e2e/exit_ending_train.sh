@@ -24,6 +24,8 @@ with open(level_path) as f:
 root = level["GameObjects"]
 found = False
 for obj in root["mChildList"]:
+    if not obj:
+        continue
     ending = (obj.get("mComponentMap") or {}).get("EndingCamera")
     if ending is not None:
         ending["mMaxTimer"] = 1.0
