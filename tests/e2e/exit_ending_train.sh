@@ -23,12 +23,12 @@ with open(level_path) as f:
     level = json.load(f)
 root = level["GameObjects"]
 endings = [obj["mComponentMap"]["EndingCamera"] for obj in root["mChildList"]
-           if "EndingCamera" in (obj.get("mComponentMap") or {})]
+           if obj and "EndingCamera" in (obj.get("mComponentMap") or {})]
 if len(endings) != 1:
     sys.exit("the ending level has %d EndingCameras" % len(endings))
 # The whole ending from the contact with the shipped times: the train's 1 s,
 # the wait, the flight (its path's last time), the credits and 6 s of "the end".
-camera = next(obj for obj in root["mChildList"] if "EndingCamera" in (obj.get("mComponentMap") or {}))
+camera = next(obj for obj in root["mChildList"] if obj and "EndingCamera" in (obj.get("mComponentMap") or {}))
 flight = max(point["mTime"] for point in camera["mComponentMap"]["Path3D"]["PathsPoint"])
 total = 1.0 + endings[0]["mMaxTimer"] + flight + endings[0]["mMaxTimerCredits"] + 6.0
 with open(os.path.join(folder, "..", "..", "ending-seconds"), "w") as f:

@@ -239,6 +239,7 @@ def floating(obj, freq=(0.0, 1.5, 0.0), amount=(0.0, 0.6, 0.0)):
     """Makes `obj` drift on sine waves: `freq` radians per second and
     `amount` (a speed; the swing is amount / freq) per axis. Returns obj."""
     return obj.add("FlotateComponent", {
+        "FlotateComponent": None,  # the component writes this empty key
         "mRangeX": float(amount[0]), "mRangeY": float(amount[1]), "mRangeZ": float(amount[2]),
         "mFreqX": float(freq[0]), "mFreqY": float(freq[1]), "mFreqZ": float(freq[2]),
     })

@@ -84,7 +84,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     durvo_2_0.child(durvo_2_0_2)
     durvo_2_0_3 = Obj('MineArrow', pos=(0.0, 0.0, 1.0), scale=(1.0, 0.2, 1.0), id=VEHICLE_IDS + 8)
     durvo_2_0_3.add('ModelRenderer', c.model(shader='PlaneColor', visible=False))
-    durvo_2_0_3.add('PlaneColor', {'mColor': {'w': 0.8, 'x': 0, 'y': 1, 'z': 0}})
+    durvo_2_0_3.add('PlaneColor', c.plane_color(0.0, 1.0, 0.0, 0.8))
     durvo_2_0.child(durvo_2_0_3)
     durvo_2.child(durvo_2_0)
     durvo.child(durvo_2)
@@ -118,7 +118,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     camera.add('LookAtWithTime', None)
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
     cross.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
-    cross.add('PlaneColor', {'mColor': {'w': 1.0, 'x': 1, 'y': 0.1, 'z': 0.1}})
+    cross.add('PlaneColor', c.plane_color(1.0, 0.1, 0.1))
     burst = Obj('DurvoParticle', pos=(x + 0.0, y + 0.0, z + -10.0), id=VEHICLE_IDS + 15)
     burst.add('ParticleSystem', c.particles(mDiffuseEndMax=c.vec(0.3, 0.05, 0.0), mDiffuseEndMin=c.vec(0.3, 0.05, 0.0), mDiffuseMax=c.vec(1.0, 0.5, 0.1), mDiffuseMin=c.vec(1.0, 0.5, 0.1), mMaxVelocity=0.12, mMinVelocity=0.03, mNumberParticlesTotal=80))
     for obj in (durvo, camera, cross, burst):
