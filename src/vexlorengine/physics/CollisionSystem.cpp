@@ -408,6 +408,8 @@ void CollisionSystem::StartPass() {
     mPreviousIterationStart = 0;
     mIterationContacts.clear();
     mPreviousIterationContacts.clear();
+    mIterationContactFirsts.clear();
+    mPreviousIterationContactFirsts.clear();
 }
 
 void CollisionSystem::StartIteration(uint64_t iteration) {
@@ -416,6 +418,16 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
     mIterationStart = mPushCount;
     mPreviousIterationContacts.swap(mIterationContacts);
     mIterationContacts.clear();
+    mPreviousIterationContactFirsts.swap(mIterationContactFirsts);
+    mIterationContactFirsts.clear();
+}
+
+// Whether any pair of the collider's may need a test in this iteration
+// (NeedsTest of each would say no otherwise): skipping it spares its
+// broadphase query.
+bool CollisionSystem::MayNeedTests(const Collider* first) const {
+    if (mIteration == 0 || mPushCount > mPreviousIterationStart) return true;
+    return mPreviousIterationContactFirsts.count(first) != 0;
 }
 
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
@@ -472,7 +484,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Collider* aCollider = first[i];
-        if (!aCollider->mEnabled) continue;
+        if (!aCollider->mEnabled || !MayNeedTests(aCollider)) continue;
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
             OwnerPose aPose = a->GetOwnerPose();
             grid.Query(ColliderBounds::Of(*aCollider), candidates);
@@ -529,6 +541,7 @@ bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape
     ++mContactCount;
     AddContactPair(aCollider, bCollider);
     mIterationContacts.insert(ContactKey(aCollider, bCollider));
+    mIterationContactFirsts.insert(aCollider);
     if (a.mGhost || b.mGhost) return false;
     RigidBody* bodyA = BodyOf(aCollider);
     RigidBody* bodyB = BodyOf(bCollider);

@@ -149,6 +149,7 @@ private:
     void StartIteration(uint64_t iteration);
     BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
     bool NeedsTest(const Collider* a, const Collider* b) const;
+    bool MayNeedTests(const Collider* first) const;
     bool MovedSincePreviousIteration(const Collider* collider) const;
     void NoteMoved(GameObject* object);
     bool ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
@@ -164,6 +165,10 @@ private:
     uint64_t mPreviousIterationStart = 0;
     std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
     std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
+    // The first sides of those contacts: a collider that is none of them,
+    // in an iteration after one without a push, has no pair to test again.
+    std::unordered_set<const Collider*> mIterationContactFirsts;
+    std::unordered_set<const Collider*> mPreviousIterationContactFirsts;
     // The pairs of mPendingPairs, to keep each pair once without a search.
     std::unordered_set<ContactPairKey, ContactPairHash> mPendingSet;
 
