@@ -402,7 +402,7 @@ void CollisionSystem::Resolve(uint64_t iterations) {
 
 void CollisionSystem::StartPass() {
     mBuiltGrids.clear();
-    mMovedAt.clear();
+    ++mPassNumber;
     mPushCount = 0;
     mIterationStart = 0;
     mPreviousIterationStart = 0;
@@ -449,8 +449,7 @@ bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
 }
 
 bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
-    auto found = mMovedAt.find(collider);
-    return found != mMovedAt.end() && found->second > mPreviousIterationStart;
+    return collider->mPushedInPass == mPassNumber && collider->mPushedAt > mPreviousIterationStart;
 }
 
 // A push moves the object with its whole subtree: every collider on it follows in the grids.
@@ -461,7 +460,8 @@ void CollisionSystem::NoteMoved(GameObject* object) {
         GameObject* current = pending.back();
         pending.pop_back();
         if (Collider* collider = current->GetComponent<Collider>()) {
-            mMovedAt[collider] = mPushCount;
+            collider->mPushedInPass = mPassNumber;
+            collider->mPushedAt = mPushCount;
             for (BroadphaseGrid* grid : mBuiltGrids) {
                 const int position = grid->PositionOf(collider);
                 if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));

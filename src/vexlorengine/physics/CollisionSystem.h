@@ -157,9 +157,10 @@ private:
     // The broadphase of one pass: a grid per list, built when first asked for.
     std::unordered_map<const std::deque<Collider*>*, BroadphaseGrid> mGrids;
     std::vector<BroadphaseGrid*> mBuiltGrids;
-    // Pushes so far in this pass, and the count at which each collider last moved.
+    // Pushes so far in this pass; the pass's number, which colliders keep
+    // beside the count at which they last moved.
     uint64_t mPushCount = 0;
-    std::unordered_map<const Collider*, uint64_t> mMovedAt;
+    uint64_t mPassNumber = 0;
     uint64_t mIteration = 0;
     uint64_t mIterationStart = 0;
     uint64_t mPreviousIterationStart = 0;
