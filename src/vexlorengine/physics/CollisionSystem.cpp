@@ -494,12 +494,14 @@ void CollisionSystem::Resolve(uint64_t iterations) {
 
 void CollisionSystem::StartPass() {
     mBuiltGrids.clear();
-    mMovedAt.clear();
+    ++mPassNumber;
     mPushCount = 0;
     mIterationStart = 0;
     mPreviousIterationStart = 0;
     mIterationContacts.clear();
     mPreviousIterationContacts.clear();
+    mIterationContactFirsts.clear();
+    mPreviousIterationContactFirsts.clear();
 }
 
 void CollisionSystem::StartIteration(uint64_t iteration) {
@@ -508,6 +510,16 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
     mIterationStart = mPushCount;
     mPreviousIterationContacts.swap(mIterationContacts);
     mIterationContacts.clear();
+    mPreviousIterationContactFirsts.swap(mIterationContactFirsts);
+    mIterationContactFirsts.clear();
+}
+
+// Whether any pair of the collider's may need a test in this iteration
+// (NeedsTest of each would say no otherwise): skipping it spares its
+// broadphase query.
+bool CollisionSystem::MayNeedTests(const Collider* first) const {
+    if (mIteration == 0 || mPushCount > mPreviousIterationStart) return true;
+    return mPreviousIterationContactFirsts.count(first) != 0;
 }
 
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
@@ -529,8 +541,7 @@ bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
 }
 
 bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
-    auto found = mMovedAt.find(collider);
-    return found != mMovedAt.end() && found->second > mPreviousIterationStart;
+    return collider->mPushedInPass == mPassNumber && collider->mPushedAt > mPreviousIterationStart;
 }
 
 // A push moves the object with its whole subtree: every collider on it follows in the grids.
@@ -541,7 +552,8 @@ void CollisionSystem::NoteMoved(GameObject* object) {
         GameObject* current = pending.back();
         pending.pop_back();
         if (Collider* collider = current->GetComponent<Collider>()) {
-            mMovedAt[collider] = mPushCount;
+            collider->mPushedInPass = mPassNumber;
+            collider->mPushedAt = mPushCount;
             for (BroadphaseGrid* grid : mBuiltGrids) {
                 const int position = grid->PositionOf(collider);
                 if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));
@@ -564,7 +576,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Collider* aCollider = first[i];
-        if (!aCollider->mEnabled) continue;
+        if (!aCollider->mEnabled || !MayNeedTests(aCollider)) continue;
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
             OwnerPose aPose = a->GetOwnerPose();
             grid.Query(ColliderBounds::Of(*aCollider), candidates);
@@ -621,6 +633,7 @@ bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape
     ++mContactCount;
     AddContactPair(aCollider, bCollider);
     mIterationContacts.insert(ContactKey(aCollider, bCollider));
+    mIterationContactFirsts.insert(aCollider);
     if (a.mGhost || b.mGhost) return false;
     RigidBody* bodyA = BodyOf(aCollider);
     RigidBody* bodyB = BodyOf(bCollider);

@@ -176,6 +176,7 @@ private:
     static bool SamePlaces(const std::vector<ShapePlace>& a, const std::vector<ShapePlace>& b);
     BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
     bool NeedsTest(const Collider* a, const Collider* b) const;
+    bool MayNeedTests(const Collider* first) const;
     bool MovedSincePreviousIteration(const Collider* collider) const;
     void NoteMoved(GameObject* object);
     bool ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
@@ -183,14 +184,19 @@ private:
     // The broadphase of one pass: a grid per list, built when first asked for.
     std::unordered_map<const std::deque<Collider*>*, BroadphaseGrid> mGrids;
     std::vector<BroadphaseGrid*> mBuiltGrids;
-    // Pushes so far in this pass, and the count at which each collider last moved.
+    // Pushes so far in this pass; the pass's number, which colliders keep
+    // beside the count at which they last moved.
     uint64_t mPushCount = 0;
-    std::unordered_map<const Collider*, uint64_t> mMovedAt;
+    uint64_t mPassNumber = 0;
     uint64_t mIteration = 0;
     uint64_t mIterationStart = 0;
     uint64_t mPreviousIterationStart = 0;
     std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
     std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
+    // The first sides of those contacts: a collider that is none of them,
+    // in an iteration after one without a push, has no pair to test again.
+    std::unordered_set<const Collider*> mIterationContactFirsts;
+    std::unordered_set<const Collider*> mPreviousIterationContactFirsts;
     // The pairs of mPendingPairs, to keep each pair once without a search.
     std::unordered_set<ContactPairKey, ContactPairHash> mPendingSet;
     // The pairs the last frame reported, and each of their colliders' shape
