@@ -191,6 +191,8 @@ class LevelFile:
 
     def _walk(self, raw, parent):
         for child in raw.get("mChildList") or []:
+            if child is None:
+                continue
             node = Node(child, parent)
             self.nodes.append(node)
             self._walk(child, node)
