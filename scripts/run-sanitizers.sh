@@ -81,7 +81,11 @@ test_asan() {
   local status=0
   ctest --test-dir build-asan -L unit --output-on-failure -j"$per_tree" --timeout 300 || status=1
   ctest --test-dir build-asan -R "$program_runs" --output-on-failure -j"$per_tree" --timeout 300 || status=1
-  ROVLET_BIN="$PWD/build-asan/rovlet" SOURCE_ASSETS="$PWD/assets" bash tests/sanitizers/leak_fails_the_run.sh || status=1
+  local leak_check=0
+  ROVLET_BIN="$PWD/build-asan/rovlet" SOURCE_ASSETS="$PWD/assets" bash tests/sanitizers/leak_fails_the_run.sh ||
+    leak_check=$?
+  # 77: skipped without an X server, as the end-to-end tests are.
+  if [ $leak_check -ne 0 ] && [ $leak_check -ne 77 ]; then status=1; fi
   return $status
 }
 

@@ -14,7 +14,14 @@ for level in Overworld LevelCloset; do
   sleep 1
   shot "${level}_play"
   press_chord "$WINDOW" ctrl shift F6
-  sleep 2
+  # Paused when the editor's menu bar covers the top of the window.
+  tries=0
+  until shot "${level}_pause" && [ "$(changed_pixels "${level}_play" "${level}_pause" 600x16+0+2)" -gt 2000 ]; do
+    [ $tries -ge 60 ] && fail "Ctrl+Shift+F6 did not pause $level within 30 s"
+    sleep 0.5
+    tries=$((tries + 1))
+  done
+  sleep 1
   shot "${level}_pause"
   press_chord "$WINDOW" ctrl shift F7
   sleep 3
