@@ -77,3 +77,23 @@ TEST_F(MovingBlockTest, ARiderDestroyedOnTheBlockIsDroppedAndTheBlockMovesOn) {
     moving->Update();
     EXPECT_TRUE(moving->mRiders.empty());
 }
+
+// Two bullets of the same name on the block: the one that goes takes its
+// entry with it, rather than handing it to the other (carried twice).
+TEST_F(MovingBlockTest, AGoneRiderIsNotReplacedByAnotherOfItsName) {
+    GameObject* first = ObjectManager::Instance()->CreateObject("DurvoBullet");
+    GameObject* second = ObjectManager::Instance()->CreateObject("DurvoBullet");
+    for (GameObject* bullet : {first, second}) {
+        bullet->mTransform.SetWorldPosition({0.0f, 2.0f, 0.0f});
+        moving->OnCollisionEnter(bullet->AddComponent<Collider>());
+    }
+    first->mAlive = false;
+    ObjectManager::Instance()->Refresh();
+    moving->Update();  // the block's first step
+    const glm::vec3 before = second->mTransform.mWorldPosition;
+    const glm::vec3 blockBefore = block->mTransform.mWorldPosition;
+    moving->Update();
+    EXPECT_EQ(moving->mRiders.size(), 1u);
+    EXPECT_NEAR(glm::length(second->mTransform.mWorldPosition - before - (blockBefore - glm::vec3(0.0f))), 0.0f, 1e-4f)
+        << "carried by more than the block's step";
+}

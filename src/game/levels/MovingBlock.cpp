@@ -28,7 +28,8 @@ void MovingBlock::Update() {
 
 void MovingBlock::CarryRiders(const glm::vec3& move, const glm::vec3& turn) {
     DropGoneRiders();
-    for (GameObject* rider : mRiders) {
+    for (const Rider& entry : mRiders) {
+        GameObject* rider = entry.mObject;
         // SetWorldPosition converts into the parent's space when there is one.
         rider->mTransform.SetWorldPosition(rider->mTransform.mWorldPosition + move);
         rider->mTransform.SetWorldRotationEuler(WorldEuler(rider) + turn);
@@ -37,19 +38,22 @@ void MovingBlock::CarryRiders(const glm::vec3& move, const glm::vec3& turn) {
 
 void MovingBlock::OnCollisionEnter(Collider* other) {
     GameObject* object = other->mOwner;
-    if (object->mTransform.mWorldPosition.y > mOwner->mTransform.mWorldPosition.y) mRiders.push_back(object);
+    if (object->mTransform.mWorldPosition.y > mOwner->mTransform.mWorldPosition.y) {
+        mRiders.push_back(Rider{object, object->LifeToken()});
+    }
 }
 
 void MovingBlock::OnCollisionExit(Collider* other) {
-    // A rider being destroyed reports its exit with its handle already
-    // reading null: it cannot be matched and is dropped with the others.
+    // A rider being destroyed reports its exit once its life has ended: it
+    // is dropped with the others that are gone.
     DropGoneRiders();
-    auto it = std::find(mRiders.begin(), mRiders.end(), other->mOwner);
+    GameObject* object = other->mOwner;
+    auto it = std::find_if(mRiders.begin(), mRiders.end(), [object](const Rider& r) { return r.mObject == object; });
     if (it != mRiders.end()) mRiders.erase(it);
 }
 
 void MovingBlock::DropGoneRiders() {
     mRiders.erase(std::remove_if(mRiders.begin(), mRiders.end(),
-                                 [](const ObjectHandle& rider) { return rider.Get() == nullptr; }),
+                                 [](const Rider& rider) { return rider.mLife.expired(); }),
                   mRiders.end());
 }

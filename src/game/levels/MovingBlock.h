@@ -3,6 +3,7 @@
 #include "vexlorengine/ecs/ComponentHandle.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 class GameObject;
@@ -22,8 +23,16 @@ public:
 
     glm::vec3 mLastPosition{0.0f};
     glm::vec3 mLastEuler{0.0f};
+    // One entry per contact that started above the block (duplicates
+    // allowed). A rider is that very object: when it goes, its entry goes,
+    // and no other object of the same name takes its place.
+    struct Rider {
+        GameObject* mObject = nullptr;  // only used while mLife holds
+        std::weak_ptr<void> mLife;
+    };
+
     ComponentHandle<Path3D> mPath;
-    std::vector<ObjectHandle> mRiders;
+    std::vector<Rider> mRiders;
 
 private:
     void CarryRiders(const glm::vec3& move, const glm::vec3& turn);
