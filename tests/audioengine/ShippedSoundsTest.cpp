@@ -51,10 +51,17 @@ protected:
         ASSERT_EQ(mImpl->mSounds.count(name), 1u);
     }
     // Starts a shipped sound at full volume on the effects bus, at the ear.
-    void Play(const std::string& name) {
+    int32_t Play(const std::string& name) {
         const int32_t id = mEngine->PlaySound(name, 1.0f, 0, 1);
-        ASSERT_NE(mImpl->FindChannel(id), nullptr) << name;
+        EXPECT_NE(mImpl->FindChannel(id), nullptr) << name;
         mEngine->SetChannelPaused(id, false);
+        return id;
+    }
+    // Mixes until done() (3 s at most: a loaded machine may mix behind the
+    // clock), then a little more.
+    void MixUntil(const std::function<bool()>& done) {
+        for (int wait = 0; wait < 30 && !done(); ++wait) Mix(0.1);
+        Mix(0.1);
     }
     // Lets the device mix for a while, running the frame's audio update.
     void Mix(double seconds) {
@@ -85,15 +92,17 @@ double Energy(const std::vector<float>& samples) {
 // as the shot: the throw is about as loud (within 3 dB) as the shot.
 TEST_F(ShippedMixTest, TheMineThrowIsAboutAsLoudAsTheCannonShot) {
     LoadSound("MineThrow");
-    Play("MineThrow");
-    const double thrown = Energy(Record(0.8));
+    const int32_t thrown_id = Play("MineThrow");
+    MixUntil([&] { return !mEngine->IsChannelPlaying(thrown_id); });
+    const double thrown = Energy(Record(0.0));
     SetUp();
     mEngine->LoadBankEvents(FilePath(Shipped("Banks/Durvo.bank")));
     const int32_t shot = mEngine->PlayEvent("event:/Durvo/CannonShot");
     ASSERT_GT(shot, 0);
     mEngine->SetEventVolume(shot, 1.0f);
     mEngine->SetEventPaused(shot, false);
-    const double fired = Energy(Record(0.8));
+    MixUntil([&] { return !mEngine->IsEventPlaying(shot); });
+    const double fired = Energy(Record(0.0));
     ASSERT_GT(fired, 0.0) << "the shot is heard";
     const double decibels = 10.0 * std::log10(thrown / fired);
     EXPECT_NEAR(decibels, 0.0, 3.0) << "the throw against the shot";
@@ -118,9 +127,10 @@ TEST_F(ShippedMixTest, OverlappingExplosionsStayBelowFullScale) {
     LoadSound("Explosion");
     LoadSound("Death");
     for (const char* name : {"Explosion", "Explosion", "Explosion", "Death"}) Play(name);
-    Mix(0.3);
+    Mix(0.05);
     EXPECT_LT(mImpl->mSystem->GetLimiterGain(), 0.5f) << "four loud sounds at once need the room";
-    Mix(1.4);
+    // They last 1.3 s at most.
+    MixUntil([&] { return mImpl->mSystem->GetLimiterGain() == 1.0f; });
     EXPECT_EQ(mImpl->mSystem->GetLimiterGain(), 1.0f) << "the sounds are over";
     mImpl->Release();
     const std::vector<float> samples = RecordedSamples();

@@ -9,8 +9,13 @@ levels=$(python3 -c 'import json,sys; print(" ".join(json.load(open(sys.argv[1])
 [ -n "$levels" ] || fail "no levels in the level list"
 
 # Lines that are not the level's: the X server offers no 8-sample visual, and
-# the start-level switch of the test copy announces itself.
+# the start-level switch of the test copy announces itself. The asset lists
+# name what start-up loads by itself (the splash logo, the editor's camera),
+# as a save in the editor writes them, and the first level finds those two
+# loaded already.
 harmless='a window with 8 samples was refused|the level list has no level "Menu"; starting with'
+harmless="$harmless"'|This resource assets.Textures.Morvane_logo_red.png was already been loaded'
+harmless="$harmless"'|This resource assets.Archetypes.EditorCamera.json was already been loaded'
 
 # The level manager's note that a level has nothing of a kind (the boss
 # arena has no screws) is true, and accepted, only when the level has none.
