@@ -116,11 +116,9 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     camera.add('SoundListener', None)
     # Swings the camera toward an exit door; idle otherwise.
     camera.add('LookAtWithTime', None)
-    # The point the camera looks at. It is not drawn: anything nearer than
-    # it hid it, so the player's aim dot is the HUD's "AimDot" in the middle
-    # of the picture, which is where the camera looks.
+    # The point the camera looks at; `hud` hides it behind its own aim dot.
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
-    cross.add('ModelRenderer', c.model('Sphere', shader='PlaneColor', visible=False))
+    cross.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
     cross.add('PlaneColor', {'mColor': {'w': 1.0, 'x': 1, 'y': 0.1, 'z': 0.1}})
     burst = Obj('DurvoParticle', pos=(x + 0.0, y + 0.0, z + -10.0), id=VEHICLE_IDS + 15)
     burst.add('ParticleSystem', c.particles(mDiffuseEndMax=c.vec(0.3, 0.05, 0.0), mDiffuseEndMin=c.vec(0.3, 0.05, 0.0), mDiffuseMax=c.vec(1.0, 0.5, 0.1), mDiffuseMin=c.vec(1.0, 0.5, 0.1), mMaxVelocity=0.12, mMinVelocity=0.03, mNumberParticlesTotal=80))
@@ -291,6 +289,11 @@ def hud(level):
                      scale=(0.17, 0.17, 0.05), id=ids(), plain=True))
     root.child(shape("AimDot", model="Sphere", color=(1.0, 0.12, 0.08), pos=(0, 0, z),
                      scale=(0.12, 0.12, 0.05), id=ids(), plain=True))
+    # The 3D point the camera looks at was hidden by anything nearer than it:
+    # with the HUD's dot it is not drawn.
+    cross = level.find("Cross")
+    if cross is not None:
+        cross.components["ModelRenderer"]["mVisible"] = False
     # Last: the block cinematics take the last child of "HUD" as the bottom bar.
     root.child(bottom)
     level.add(root)
