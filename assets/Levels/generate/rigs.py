@@ -116,6 +116,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     camera.add('SoundListener', None)
     # Swings the camera toward an exit door; idle otherwise.
     camera.add('LookAtWithTime', None)
+    # The point the camera looks at; `hud` hides it behind its own aim dot.
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
     cross.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
     cross.add('PlaneColor', c.plane_color(1.0, 0.1, 0.1))
@@ -303,6 +304,19 @@ def hud(level, keys_held=False):
         held_icon.components["ModelRenderer"]["mMaterialFromLoad"] = False
         held = root.child(label("KeysHeldText", "Keys: 0", (5.6, 3.95, z), scale=0.005, id=ids()))
         held.add("KeysHeldHUD", None)
+    # The aim dot in the middle of the picture, where the camera looks and the
+    # shots go; drawn by the HUD camera, nothing in the world hides it. Its
+    # dark rim shows it on bright and on red targets alike; it is about 12
+    # pixels across, half a board at 80 units, so the board shows around it.
+    root.child(shape("AimDotRing", model="Sphere", color=(0.05, 0.05, 0.05), pos=(0, 0, z - 0.2),
+                     scale=(0.17, 0.17, 0.05), id=ids(), plain=True))
+    root.child(shape("AimDot", model="Sphere", color=(1.0, 0.12, 0.08), pos=(0, 0, z),
+                     scale=(0.12, 0.12, 0.05), id=ids(), plain=True))
+    # The 3D point the camera looks at was hidden by anything nearer than it:
+    # with the HUD's dot it is not drawn.
+    cross = level.find("Cross")
+    if cross is not None:
+        cross.components["ModelRenderer"]["mVisible"] = False
     # Last: the block cinematics take the last child of "HUD" as the bottom bar.
     root.child(bottom)
     level.add(root)

@@ -9,10 +9,15 @@
 #include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/graphics/ParticleSystem.h"
 #include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionGroup.h"
+#include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/Ray.h"
 #include "vexlorengine/physics/RigidBody.h"
 
+#include <algorithm>
+#include <deque>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 #include <imgui.h>
 
 namespace {
@@ -54,18 +59,44 @@ void BulletComponent::AimFromCamera(GameObject* camera, GameObject* muzzle) {
     Camera* view = camera->GetComponent<Camera>();
     if (!view || !muzzle) return;
     Collider* own = mOwner->GetComponent<Collider>();
-    Ray ray(camera->mTransform.mWorldPosition, SafeNormalize(view->GetForward()),
-            own ? static_cast<uint32_t>(own->mCollisionGroup) : 0u);
-    glm::vec3 point(0.0f);
-    const float distance = Raycast(ray, nullptr, &point);
+    const Ray ray(camera->mTransform.mWorldPosition, SafeNormalize(view->GetForward()),
+                  own ? static_cast<uint32_t>(own->mCollisionGroup) : 0u);
     const glm::vec3 start = muzzle->mTransform.mWorldPosition;
-    // From the muzzle to what the centre of the screen shows, so the shot
-    // lands under the crosshair: a shot parallel to the view flew a camera
-    // height below it and hit the floor short. Along the muzzle at the open
-    // sky, or when what the view meets lies behind the muzzle.
-    const bool ahead = distance >= 0.0f && glm::dot(point - start, ray.mDirection) > 0.0f;
-    mAim = ahead ? SafeNormalize(point - start) : SafeNormalize(muzzle->mTransform.mForward);
+    const glm::vec3 target = ViewTarget(ray, start);
+    // From the muzzle to what the centre of the screen (the aim dot) shows,
+    // so the shot lands under the dot at every distance it reaches.
+    const glm::vec3 toTarget = target - start;
+    mAim = glm::length(toTarget) > 1e-3f ? glm::normalize(toTarget) : SafeNormalize(muzzle->mTransform.mForward);
     mOwner->mTransform.SetWorldPosition(start);
+}
+
+// The point of the view's centre ray the shot must pass: the nearest
+// collider a bullet can hit beyond the muzzle, or, at the open sky, the
+// ray's point as far out as the bullet flies. The new bullet is made in
+// front of the camera and bullets collide with bullets, so bullets (this
+// one and those in flight) are looked through: the ray used to stop on the
+// bullet itself, and the shot then flew along the cannon instead, above
+// far targets.
+glm::vec3 BulletComponent::ViewTarget(const Ray& ray, const glm::vec3& muzzle) const {
+    const float muzzleDepth = glm::dot(muzzle - ray.mOrigin, ray.mDirection);
+    float nearest = std::numeric_limits<float>::max();
+    glm::vec3 point(0.0f);
+    for (const CollisionGroup* group : CollisionSystem::Instance()->GetPairedGroups(ray.mGroup)) {
+        for (const std::deque<Collider*>* list : {&group->mDynamic, &group->mStatic}) {
+            for (const Collider* collider : *list) {
+                if (!collider->mEnabled || !collider->mOwner) continue;
+                if (collider->mOwner == mOwner || collider->mOwner->mTag.HasTag("DurvoBullet")) continue;
+                glm::vec3 hit(0.0f);
+                const float distance = ray.CastCollider(collider, &hit);
+                if (distance <= muzzleDepth || distance >= nearest) continue;
+                nearest = distance;
+                point = hit;
+            }
+        }
+    }
+    if (nearest < std::numeric_limits<float>::max()) return point;
+    const float reach = std::max(mSpeed * mTimeDestroy, 1.0f);
+    return ray.mOrigin + ray.mDirection * (std::max(muzzleDepth, 0.0f) + reach);
 }
 
 void BulletComponent::PlaceRotatingParticles() {

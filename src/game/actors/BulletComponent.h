@@ -1,9 +1,11 @@
 #pragma once
 /*
  * BulletComponent: the player's bullet (archetype "DurvoBullet", tag
- * "DurvoBullet"). When it wakes it aims at the point under the screen centre
- * and starts at the muzzle "BulletStart"; it flies straight while it grows
- * and spins, and bursts on contact or when its lifetime is up. A burst
+ * "DurvoBullet"). When it wakes it aims from the muzzle "BulletStart" at
+ * what the centre of the screen (the aim dot) shows, or at the open sky at
+ * the view's point as far out as it flies, and starts at the muzzle. It
+ * flies straight while it grows and spins, and bursts on contact or when
+ * its lifetime is up. A burst
  * bullet stays 1.5 s for its particles and sound, then marks itself dead.
  */
 #include "vexlorengine/ecs/Component.h"
@@ -12,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 class GameObject;
+class Ray;
 class SoundSource;
 
 class BulletComponent : public Component {
@@ -44,6 +47,7 @@ public:
 
 private:
     void AimFromCamera(GameObject* camera, GameObject* muzzle);
+    glm::vec3 ViewTarget(const Ray& ray, const glm::vec3& muzzle) const;
     void PlaceRotatingParticles();
     void Grow();
     void Spin();

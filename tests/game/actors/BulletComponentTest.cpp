@@ -1,5 +1,7 @@
 #include "VehicleFixture.h"
 #include "game/actors/BulletComponent.h"
+#include "vexlorengine/ecs/ObjectModelHooks.h"
+#include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/graphics/ParticleSystem.h"
 
@@ -24,12 +26,59 @@ protected:
 
 }  // namespace
 
-TEST_F(BulletTest, ABulletAtTheOpenSkyFliesAlongTheMuzzleFromTheMuzzle) {
+// At the open sky the shot meets the view's centre ray as far out as it
+// flies, so it is under the aim dot there rather than along the cannon.
+TEST_F(BulletTest, ABulletAtTheOpenSkyMeetsTheViewWhereItsFlightEnds) {
     GameObject* bullet = Fire();
+    BulletComponent* component = Of(bullet);
     const Transform& muzzle = mManager->FindByName("BulletStart")->mTransform;
     EXPECT_LT(glm::distance(bullet->mTransform.mWorldPosition, muzzle.mWorldPosition), 1e-4f);
-    EXPECT_LT(glm::distance(Of(bullet)->mAim, glm::normalize(muzzle.mForward)), 1e-4f);
     EXPECT_TRUE(bullet->mTag.HasTag("DurvoBullet"));
+    const glm::vec3 eye = mCameraObject->mTransform.mWorldPosition;
+    const glm::vec3 look = glm::normalize(mCameraObject->GetComponent<Camera>()->GetForward());
+    const float reach = component->mSpeed * component->mTimeDestroy;
+    const glm::vec3 end = muzzle.mWorldPosition + component->mAim * reach;
+    // The flight's end lies on the view ray.
+    const glm::vec3 fromEye = end - eye;
+    EXPECT_LT(glm::length(fromEye - look * glm::dot(fromEye, look)), 0.05f);
+}
+
+// Boards at 20, 50 and 80 units, each with its centre under the aim dot (on
+// the view's centre ray): the shot hits each. The new bullet is made in
+// front of the camera and an earlier bullet is still in flight; the aim
+// looks through both.
+TEST_F(BulletTest, AShotHitsTheBoardUnderTheAimDotAtEveryDistanceItReaches) {
+    // No floor: the view ray runs on to the far boards; the vehicle stays put.
+    mDurvo->GetComponent<RigidBody>()->SetState(Solid);
+    // As in the game: bullets collide with bullets, and a new one is made
+    // ten units in front of the main camera, on the view ray.
+    CollisionSystem::Instance()->mPairs.push_back({2, 2, true});
+    auto& mainCamera = ObjectModelHooks::Get().mainCamera;
+    const auto savedMainCamera = mainCamera;
+    Camera* view = mCameraObject->GetComponent<Camera>();
+    mainCamera = [view]() -> Component* { return view; };
+    for (const float distance : {20.0f, 50.0f, 80.0f}) {
+        SCOPED_TRACE(testing::Message() << distance << " units");
+        const glm::vec3 eye = mCameraObject->mTransform.mWorldPosition;
+        const glm::vec3 look = glm::normalize(mCameraObject->GetComponent<Camera>()->GetForward());
+        const glm::vec3 turret = mTurretObject->mTransform.mWorldPosition;
+        const glm::vec3 centre = eye + look * (glm::dot(turret - eye, look) + distance);
+        GameObject* board = Make("Board", nullptr, centre);
+        AddBox(board, 8, glm::vec3(2.0f, 2.0f, 2.0f));
+        CollisionSystem::Instance()->Update();
+        GameObject* earlier = Fire();
+        Frames(3);
+        GameObject* bullet = Fire();
+        BulletComponent* component = Of(bullet);
+        for (int frame = 0; frame < 200 && !component->mExploded; ++frame) Frame();
+        ASSERT_TRUE(component->mExploded);
+        EXPECT_LT(component->mAge, component->mTimeDestroy) << "it burst on the board, not at the end of its life";
+        EXPECT_LT(glm::distance(bullet->mTransform.mWorldPosition, centre), 2.0f);
+        for (GameObject* gone : {board, earlier, bullet}) gone->mAlive = false;
+        mManager->Refresh();
+        Frames(2);
+    }
+    mainCamera = savedMainCamera;
 }
 
 // Parallel to the view, shots flew a camera height below the crosshair and
