@@ -44,7 +44,7 @@ gap() {
   screenshot closet_run_carried
   drive w 0.8
   restart_at_checkpoint
-  past_the_gap
+  within 5 past_the_gap
 }
 
 # 3: past the turrets to the second key and the checkpoint at the key room.

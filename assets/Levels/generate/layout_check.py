@@ -384,9 +384,10 @@ def checkpoint_faults(level):
         vehicle = add(pos, (0.0, VEHICLE_CENTRE, 0.0))
         for k in level.with_component("Kamikaze"):
             s = k.components["Kamikaze"]
-            d = dist(vehicle, vec(s["triggerPoint"]))
+            # It looks for the vehicle from wherever its patrol has taken it.
+            d = patrol_distance(k, vehicle)
             if d < s["triggerRadiusPoint"] + TRIGGER_MARGIN:
-                faults.append("%s sets off %s (%.1f from its trigger point, radius %g)"
+                faults.append("%s sets off %s (%.1f from its patrol, radius %g)"
                               % (cp.name, k.name, d, s["triggerRadiusPoint"]))
         for a in level.with_component("FlyingEnemyActivator"):
             box = box_of(a)
@@ -487,6 +488,19 @@ def reach_faults(level, layout):
         if not any(c in seen for c in near):
             faults.append("the vehicle cannot reach %s at (%g, %g, %g)" % (t.name, x, t.world()[0][1], z))
     return faults
+
+
+def patrol_distance(kamikaze, p):
+    """The least distance from p to the kamikaze's patrol (its path, or where it stands)."""
+    path = kamikaze.components.get("Path3D")
+    points = [vec(q["mPoint"]) for q in path["PathsPoint"]] if path else [kamikaze.world()[0]]
+    best = dist(p, points[0])
+    for a, b in zip(points, points[1:]):
+        ab = sub(b, a)
+        length = sum(c * c for c in ab)
+        t = 0.0 if length == 0 else max(0.0, min(1.0, sum(x * y for x, y in zip(sub(p, a), ab)) / length))
+        best = min(best, dist(p, add(a, tuple(t * c for c in ab))))
+    return best
 
 
 def scale_of(collider):

@@ -51,6 +51,11 @@ def build():
                 for pz in (-8.0, 8.0):
                     level.add(shape("Pillar%s%d_%d" % (name, int(px), int(pz)), color=STEEL_DARK,
                                     pos=(px, y / 2 - 1.0, pz), scale=(1.5, y, 1.5)))
+    # Below each upper floor's edge a wall closes the lift shaft, so that a
+    # vehicle driving onto a lift at the bottom stops on it.
+    for (_, _, low_end, low_y), (name, high_start, _, high_y) in zip(FLOORS, FLOORS[1:]):
+        level.add(wall("ShaftStop" + name, (high_start + 0.5, (low_y + high_y - 2.0) / 2, 0.0),
+                       (1.0, high_y - 2.0 - low_y, 20.0), color=STEEL_DARK))
     level.add(wall("StartWall", (-20.5, 4.0, 0.0), (1.0, 8.0, 22.0), color=STEEL_DARK))
     level.add(wall("EndWall", (256.5, 34.0, 0.0), (1.0, 8.0, 22.0), color=STEEL_DARK))
 
@@ -59,7 +64,8 @@ def build():
     level.add(pieces.conveyor("BeltGround", (28.0, -0.4, 4.0), 36.0, rot_y=90.0, speed=300.0))
     for i in range(4):
         level.add(floating_screw(level, "Screw%d" % i, (16.0 + 9.0 * i, 1.5, 4.0)))
-    level.add(pieces.kamikaze(level, "Kamikaze0", (40.0, 0.6, -5.0), patrol=((6, 0), (6, 3), (0, 3))))
+    level.add(pieces.kamikaze(level, "Kamikaze0", (34.0, 0.6, -5.0), patrol=((6, 0), (6, 3), (0, 3))))
+    level.add(checkpoint("CheckpointLiftFirst", (54.0, 0.0, 0.0), rot_y=90.0))
     level.add(lift("LiftFirst", 63.0, -0.5, 9.5))
     level.add(screw(level, "Screw4", (63.0, 12.0, 6.0)))
 
@@ -69,17 +75,19 @@ def build():
     # floor so that the load sweeps low enough to strike the vehicle, and
     # its arm short enough to keep the load off the back wall and the rail.
     level.add(pieces.rotating_crane("Crane0", (92.0, 8.3, 0.0), arm=8.5, speed=0.015))
-    level.add(pieces.conveyor("BeltFirst", (104.0, 9.6, -3.0), 24.0, rot_y=90.0, speed=250.0, forward=False))
-    level.add(pieces.turret(level, "Turret0", (120.0, 10.75, 6.0), rot_y=-90.0, drops=True))
-    level.add(key(level, "Key0", (116.0, 11.0, -4.0)))
+    level.add(pieces.conveyor("BeltFirst", (104.0, 9.6, -3.5), 24.0, rot_y=90.0, speed=250.0, forward=False))
+    level.add(pieces.turret(level, "Turret0", (100.0, 10.75, 7.0), rot_y=-90.0, drops=True, range_=18.0))
+    level.add(key(level, "Key0", (112.0, 11.0, 0.0)))
     for i in range(3):
         level.add(floating_screw(level, "Screw%d" % (5 + i), (80.0 + 12.0 * i, 12.0, 5.0)))
+    level.add(checkpoint("CheckpointLiftSecond", (120.0, 10.0, 0.0), rot_y=90.0))
     level.add(lift("LiftSecond", 129.0, 9.5, 19.5))
 
-    # Second floor: the button drops the crane's load on the far button,
-    # which opens the key room.
+    # Second floor: the button in front of the key room drops the crane's
+    # load on the far button, which opens the key room.
     level.add(checkpoint("CheckpointSecond", (136.0, 20.0, 0.0), rot_y=90.0))
-    level.add(pieces.button("DropButton", (148.0, 20.0, 5.0), "HangingLoad", one_push=True))
+    level.add(checkpoint("CheckpointKeyRoom", (170.0, 20.0, 0.0), rot_y=90.0))
+    level.add(pieces.button("DropButton", (180.0, 20.0, 0.0), "HangingLoad", one_push=True))
     level.add(pieces.falling_crane("HangingLoad", (164.0, 20.0, 5.0), height=9.0))
     level.add(shape("HangingJib", color=YELLOW, pos=(164.0, 31.0, -2.0), scale=(1.0, 1.0, 16.0)))
     level.add(shape("HangingMast", color=YELLOW, pos=(164.0, 25.5, -9.0), scale=(1.2, 11.0, 1.2)))
@@ -89,16 +97,17 @@ def build():
     level.add(wall("KeyRoomBack", (180.0, 24.0, -24.5), (12.0, 8.0, 1.0), color=STEEL_DARK))
     level.add(wall("KeyRoomLeft", (173.5, 24.0, -17.5), (1.0, 8.0, 13.0), color=STEEL_DARK))
     level.add(wall("KeyRoomRight", (186.5, 24.0, -17.5), (1.0, 8.0, 13.0), color=STEEL_DARK))
-    pieces.door_in_wall(level, level.find("BackSecond"), "KeyRoomDoor", 180.0, 20.0, width=6.0, height=6.0,
+    pieces.door_in_wall(level, level.find("BackSecond"), "KeyRoomDoor", 180.0, 20.0, width=8.0, height=6.0,
                         color=(0.6, 0.2, 0.15))
     level.add(key(level, "Key1", (180.0, 21.0, -18.0)))
-    level.add(pieces.flying_turret(level, "FlyingTurret0", (188.0, 23.0, 0.0), drops=True))
+    level.add(pieces.flying_turret(level, "FlyingTurret0", (156.0, 23.0, 0.0), drops=True))
+    level.add(checkpoint("CheckpointLiftTop", (190.0, 20.0, 0.0), rot_y=90.0))
     level.add(lift("LiftTop", 199.0, 19.5, 29.5))
 
     # Top floor: a belt to the last key, the final door and the exit.
     level.add(checkpoint("CheckpointTop", (206.0, 30.0, 0.0), rot_y=90.0))
     level.add(pieces.conveyor("BeltTop", (220.0, 29.6, 0.0), 20.0, rot_y=90.0, speed=300.0))
-    level.add(key(level, "Key2", (232.0, 31.0, -5.0)))
+    level.add(key(level, "Key2", (234.0, 31.0, 0.0)))
     level.add(pieces.final_door("FinalDoor", (240.0, 34.0, 0.0), (1.5, 8.0, 19.9), color=YELLOW))
     level.add(pieces.exit_door(level, "Exit", (250.0, 30.0, 0.0), "Overworld", caption="Exit",
                                  rot_y=-90.0))

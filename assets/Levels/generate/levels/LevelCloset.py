@@ -62,7 +62,7 @@ def build():
     level.add(pieces.kamikaze(level, "Kamikaze0", (45.0, 0.6, -3.0), patrol=((5, 0), (5, 5), (0, 5))))
     level.add(pieces.kamikaze(level, "Kamikaze1", (58.0, 0.6, 3.0), patrol=((-4, 0), (-4, -5), (0, -5)),
                               drops=True))
-    level.add(pieces.kamikaze(level, "Kamikaze2", (64.0, 0.6, -2.0), patrol=((4, 0), (4, 4), (0, 4))))
+    level.add(pieces.kamikaze(level, "Kamikaze2", (61.0, 0.6, -2.0), patrol=((4, 0), (4, 4), (0, 4))))
     level.add(key(level, "Key0", (72.0, 1.0, 0.0)))
     level.add(screw(level, "Screw4", (76.0, 1.0, 5.0)))
     # Out of the last kamikaze's reach, so that a restart here is not met by it.

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Cinta is finished with real keys and the shipped timings: the run rides
+# each lift up from the checkpoint before it, takes the first key on the
+# first floor, presses the button in front of the key room (the crane's load
+# falls on the second button and the door falls open), takes the key inside,
+# rides to the top floor for the last key and leaves by the exit behind the
+# final door. Each leg ends on a checkpoint, where the pause menu's Restart
+# puts the vehicle back (the keys stay taken); a leg that fails is tried
+# again from its checkpoint.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/levels_run.bash"
+
+# Seen from a checkpoint six units before a lift shaft: the strip just past
+# the floor's edge is the lift's yellow top while the lift waits at the bottom.
+lift_at() {
+  local f
+  shot lift
+  f=$(region_fraction lift "100x8+430+541" "r > 0.5 && g > 0.4 && b < 0.2")
+  if [ "$1" = bottom ]; then at_least "$f" 0.8; else at_least 0.05 "$f"; fi
+}
+
+# The same strip seen from the checkpoint past a lift is that floor (grey, or
+# a belt's stripes): neither the lift's yellow nor the purple sky below.
+on_floor() {
+  shot where
+  at_least "$(region_fraction where "100x8+430+541" "b - r < 0.08 && !(r > 0.5 && g > 0.4 && b < 0.2)")" 0.9
+}
+
+# Along the ground floor, past the kamikaze, to the checkpoint before the first lift.
+ground() {
+  drive w 4
+  restart_at_checkpoint
+  ! within 3 on_floor
+}
+
+# From the checkpoint before a shaft: onto the lift when it waits at the
+# bottom (the wall under the upper floor stops the vehicle on it), up, and
+# off onto the upper floor's first checkpoint.
+ride_lift() {
+  within 15 "lift_at away" || return 1
+  within 15 "lift_at bottom" || return 1
+  drive w 1.2
+  sleep 5
+  screenshot "cinta_run_$1"
+  drive w 0.8
+  restart_at_checkpoint
+  within 5 on_floor
+}
+
+first_key() {
+  hold_until w '[ "$(keys_lit)" -ge 1 ]' 10 || return 1
+  drive w 0.4
+  screenshot cinta_run_key0
+  restart_at_checkpoint
+  [ "$(keys_lit)" -ge 1 ]
+}
+
+to_key_room() {
+  drive w 2.0
+  restart_at_checkpoint
+}
+
+# The button drops the load; the door falls; in for the key and out again.
+second_key() {
+  drive w 0.8
+  sleep 6
+  screenshot cinta_run_door
+  hold_until a '[ "$(keys_lit)" -ge 2 ]' 4 || return 1
+  drive a 0.3
+  drive d 1.2
+  restart_at_checkpoint
+  [ "$(keys_lit)" -ge 2 ]
+}
+
+to_last_lift() {
+  drive w 1.3
+  restart_at_checkpoint
+}
+
+third_key() {
+  hold_until w '[ "$(keys_lit)" -ge 3 ]' 10 || return 1
+  screenshot cinta_run_key2
+  restart_at_checkpoint
+  [ "$(keys_lit)" -ge 3 ]
+}
+
+overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
+exit_door() {
+  screenshot cinta_run_final_door
+  local before
+  before=$(overworld_entries)
+  drive w 5
+  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
+}
+
+start_run Cinta
+leg 2 ground
+leg 4 ride_lift first_lift
+leg 3 first_key
+leg 4 ride_lift second_lift
+leg 2 to_key_room
+leg 3 second_key
+leg 2 to_last_lift
+leg 4 ride_lift last_lift
+leg 3 third_key
+leg 2 exit_door
+sleep 2
+screenshot cinta_run_overworld
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+expect_passed Cinta 3
+echo "PASS (Cinta: three keys taken, left by the exit)"
