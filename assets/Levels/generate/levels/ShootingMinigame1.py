@@ -73,9 +73,11 @@ def bonus_badge(name):
     return badge
 
 
-def plane(name, x, height, z_span, seconds, bonus=False, scale=2.5):
-    """A plane flying across the range at `height`, back and forth over `z_span`."""
-    start, end = (x, height, -z_span), (x, height, z_span)
+def plane(name, x0, x1, height, z, seconds, bonus=False, scale=2.5):
+    """A plane flying a lane of the range at `height`: along x from `x0` to
+    `x1` over the lane at `z` and back, so a shot along the lane meets it
+    wherever it is."""
+    start, end = (x0, height, z), (x1, height, z)
     o = Obj(name, pos=start, scale=scale, tags=["MinigameTarget"])
     o.add("ModelRenderer", target_model("ShootingPlane"))
     o.add("Collider", c.collider(GROUP_MINIGAME, ghost=True, scale=(2.4, 0.9, 2.0)))
@@ -109,13 +111,15 @@ def targets(level):
         board("Board8", (84.0, 2.2, -8.0), rotate=True, bonus=True),
         board("Board9", (94.0, 2.2, 0.0), slide=(10.0, 4.0)),
     ]
-    # Planes cross the range low and slowly, each on its own stretch.
+    # Planes fly low and slowly up and down lanes beside the middle, above
+    # the boards: a little aim above the boards' line along a lane meets
+    # them anywhere on it.
     planes = [
-        plane("Plane0", 50.0, 5.5, 12.0, 7.0),
-        plane("Plane1", 66.0, 6.0, 13.0, 7.0, bonus=True),
-        plane("Plane2", 82.0, 5.5, 13.0, 6.5),
-        plane("Plane3", 100.0, 6.5, 14.0, 6.5, bonus=True),
-        plane("Plane4", 116.0, 6.0, 14.0, 6.0),
+        plane("Plane0", 40.0, 70.0, 4.5, -4.0, 7.0),
+        plane("Plane1", 55.0, 85.0, 4.5, 4.0, 7.0, bonus=True),
+        plane("Plane2", 70.0, 100.0, 4.5, -4.0, 7.0),
+        plane("Plane3", 85.0, 115.0, 4.5, 4.0, 7.0, bonus=True),
+        plane("Plane4", 100.0, 130.0, 4.5, -4.0, 7.0),
     ]
     for o in boards + planes:
         level.add(o)

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The shooting range played through with a player's keys and mouse at the
+# shipped timings: the intro skipped with Space, the vehicle driven to a
+# spot in front of each target and firing until it is down (a little aim
+# upward for the planes), both keys taken on the way to the portal, and the
+# portal leads back to the overworld. Where the vehicle stands and which
+# targets are left is read from the level saved in Pause, while the game's
+# clocks stand still.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/run_helpers.bash"
+
+python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigame1 || fail "could not stage the level"
+progress="$WORK/assets/Levels/LevelManager/Menu.json"
+PLANE_AIM=75
+
+left() { count_named s "$1"; }
+gone() { [ -z "$(position_of s "$1")" ]; }
+
+# Fires bursts at target $1 until it is gone (at most $2 bursts of $3 shots).
+shoot_down() {
+  local target="$1" bursts="$2" shots="$3" i
+  for i in $(seq 1 "$bursts"); do
+    burst "$shots"
+    sleep 0.6
+    save_state s
+    gone "$target" && return 0
+  done
+  echo "note: $target still stands"
+  return 1
+}
+
+# Stations, in the order the vehicle drives up the range: where it stands
+# for each target, as "target x z". Planes fly lanes along x at z -4 and 4.
+STATIONS="Board0 0 0
+Board1 14 -7
+Board2 18 7
+Board3 28 0
+Plane0 30 -4
+Board4 36 -8
+Board5 42 8
+Plane1 44 4
+Board6 52 0
+Board7 60 8
+Plane2 60 -4
+Board8 68 -8
+Plane3 74 4
+Board9 78 0
+Plane4 90 -4"
+
+# The score the HUD's counters show in the saved tree s.
+score() {
+  local boards planes
+  boards=$(text_of s BoardCounter)
+  planes=$(text_of s PlaneCounter)
+  echo $(( ${boards%/*} + 3 * ${planes%/*} ))
+}
+
+visit() {
+  local target x z
+  while read -r target x z; do
+    [ -n "$target" ] || continue
+    save_state s
+    gone "$target" && continue
+    drive_to "$x" "$z"
+    if [[ "$target" == Plane* ]]; then
+      xdotool mousemove_relative -- 0 -$PLANE_AIM
+      sleep 0.5
+      shoot_down "$target" 5 6
+      xdotool mousemove_relative -- 0 $PLANE_AIM
+      sleep 0.5
+    else
+      shoot_down "$target" 4 4
+    fi
+  done <<<"$1"
+}
+
+start_game
+wait_for_window
+wait_for_level_drawn
+grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
+centre_pointer
+sleep 1
+hold space 0.5
+sleep 2
+visit "$STATIONS"
+save_state s
+final=$(score)
+echo "score $final: boards $(text_of s BoardCounter), planes $(text_of s PlaneCounter)"
+[ "$final" -ge 20 ] || fail "the run scored $final, under the secret key's 20"
+
+# The game ends (every target down, or the time runs out with the pass mark
+# reached): the portal shows and the vehicle waits in front of it, facing it.
+tries=0
+until save_state s && near "$(position_of s Durvo | cut -d' ' -f1)" 155 0.5; do
+  [ $tries -ge 40 ] && fail "the vehicle was never placed before the portal"
+  sleep 2
+  tries=$((tries + 1))
+done
+sleep 4
+screenshot minigame-before-portal
+# The keys lie on the way: W drives toward the portal; the pass animation
+# (7 s), then the overworld's first entry.
+hold w 2.5
+wait_for_log "^Recompute" 2
+sleep 2
+screenshot minigame-overworld-after
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+python3 - "$progress" "$WORK/assets/Levels/Levels.json" <<'PY' || fail "the keys were not kept"
+import json, sys
+beaten = [o["value"] for o in json.load(open(sys.argv[1])).get("Objectives", [])]
+assert beaten.count(True) == 2, "the range's keys are saved as %r" % beaten
+keys = json.load(open(sys.argv[2]))["mGlobalSettings"]["collectedKeys"]
+assert keys == 2, "collectedKeys is %r" % keys
+PY
+echo "PASS (score $final, both keys, back in the overworld)"
