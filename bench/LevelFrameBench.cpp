@@ -1,4 +1,4 @@
-// The frame of the shipped levels "Menu" and "Sandbox" at 1280x720, against
+// The frame of the shipped levels "Menu", "Sandbox" and "ShootingMinigame1" (its outlined targets) at 1280x720, against
 // a floor frame of the same scene in the same run: the shadow map and the
 // first camera's lit models drawn straight into the window, nothing else.
 // The ratio says how much the rest of the frame (outline, skybox, the other
@@ -21,9 +21,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,10 +59,14 @@ bool OpenWindow() {
 
 // The level as the game shows it: its assets, its objects, its settings, its
 // cameras, and a few update passes so that its screens settle.
-bool LoadShippedLevel(const std::string& name) {
+bool LoadShippedLevel(const std::string& name, int updates = 5) {
     static std::string loaded;
     if (loaded == name) return true;
-    if (!loaded.empty()) ObjectManager::Instance()->DestroyRoot();
+    if (!loaded.empty()) {
+        GraphicsManager::Instance()->BeginBatchRemoval();
+        ObjectManager::Instance()->DestroyRoot();
+        GraphicsManager::Instance()->LevelUnloaded();
+    }
     GlobalSettings::Instance()->mEngineMode = EngineMode::Play;
     ResourceManager::Instance()->FromJson("assets/Levels/Assets/" + name + "Assets.json");
     ObjectManager::Instance()->CreateRoot();
@@ -69,7 +75,7 @@ bool LoadShippedLevel(const std::string& name) {
     g->FromJson(Factory::LevelSettings());
     g->LevelLoaded();
     ObjectManager::Instance()->AwakeAll();
-    for (int frame = 0; frame < 5; ++frame) ObjectManager::Instance()->Update();
+    for (int frame = 0; frame < updates; ++frame) ObjectManager::Instance()->Update();
     loaded = name;
     return true;
 }
@@ -148,18 +154,49 @@ void FrameAgainstFloor(benchmark::State& state, const std::string& level) {
     state.counters["ratio"] = full / floor;
 }
 
+// A change to each shipped level as the game makes it the first time it
+// goes there (its resources loaded then, its first frame drawn), timed from
+// the unload of the level before to the end of that frame. Resources stay
+// loaded for the next levels, as in the game, so the run is made once per
+// process: "ratio" is the slowest change over the slowest of the others.
+void BM_FirstChangeToEachLevel(benchmark::State& state) {
+    if (!OpenWindow()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const std::vector<std::string> levels = {"Menu", "Overworld", "LevelCloset", "Blackboard", "Cinta",
+                                             "ShootingMinigame1", "TubeTVLevel", "BossArena", "train"};
+    GraphicsManager* g = GraphicsManager::Instance();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        for (const std::string& level : levels) {
+            const double change = SecondsOf([&] {
+                if (!LoadShippedLevel(level, 1)) state.SkipWithError("a level did not load");
+                DrawFullFrame(g);
+            });
+            state.counters[level + "_ms"] = 1000.0 * change;
+            seconds.push_back(change);
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    if (seconds.size() >= 2) state.counters["ratio"] = seconds.back() / seconds[seconds.size() - 2];
+}
+
 void BM_MenuFullFrame(benchmark::State& state) { FullFrame(state, "Menu"); }
 void BM_MenuFloorFrame(benchmark::State& state) { FloorFrame(state, "Menu"); }
 void BM_SandboxFullFrame(benchmark::State& state) { FullFrame(state, "Sandbox"); }
 void BM_SandboxFloorFrame(benchmark::State& state) { FloorFrame(state, "Sandbox"); }
 void BM_MenuFrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "Menu"); }
 void BM_SandboxFrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "Sandbox"); }
+void BM_ShootingMinigame1FrameAgainstFloor(benchmark::State& state) { FrameAgainstFloor(state, "ShootingMinigame1"); }
 
 }  // namespace
 
+BENCHMARK(BM_FirstChangeToEachLevel)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SandboxFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SandboxFloorFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_SandboxFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ShootingMinigame1FrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -12,6 +12,9 @@
 #include "vexlorengine/ecs/JsonVector.h"
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/ecs/Testing.h"
+#include "vexlorengine/graphics/Camera.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
+#include "vexlorengine/graphics/IRenderable.h"
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/CollisionSystem.h"
 
@@ -65,13 +68,25 @@ public:
     glm::vec3 mColor{1.0f};
 };
 
+// A renderable that draws nothing: it joins and leaves the renderer's lists
+// as a model renderer does, without a graphics context.
+class BenchDrawn : public IRenderable {
+    VEXLOR_COMPONENT(BenchDrawn, IRenderable)
+
+public:
+    void ToJson(Json::Value& value) override { CamerasToJson(value); }
+    void FromJson(Json::Value& value) override { CamerasFromJson(value); }
+};
+
 std::string LevelPath(int count) { return "assets/Levels/Bench" + std::to_string(count) + ".json"; }
 
 // count objects: groups of one parent with nine children, every object with
-// Testing, BenchMotion and BenchLabel, every tenth tagged.
+// Testing, BenchMotion and BenchLabel, every tenth tagged, seven in ten
+// drawn; two cameras, as a game level's view and HUD.
 void BuildLevel(int count) {
     ObjectManager* manager = ObjectManager::Instance();
     manager->CreateRoot();
+    for (const char* name : {"BenchCamera", "BenchHudCamera"}) manager->CreateObject(name, nullptr)->AddComponent<Camera>();
     GameObject* parent = nullptr;
     for (int i = 0; i < count; ++i) {
         GameObject* object = manager->CreateObject("Object" + std::to_string(i), i % 10 == 0 ? nullptr : parent);
@@ -86,13 +101,18 @@ void BuildLevel(int count) {
         object->AddComponent<BenchLabel>()->mText = "Label " + std::to_string(i);
         // Every object collides, as most of a level's do: unloading must stay linear with them.
         object->AddComponent<Collider>()->AddShape(AABB);
+        if (i % 10 < 7) object->AddComponent<BenchDrawn>();
     }
 }
 
-// As a level unload does: the collision lists first, then the tree.
+// As a level unload does: the collision lists first, then the tree, its
+// renderables taken out of the renderer's lists in one batch.
 void Unload() {
     CollisionSystem::Instance()->ClearColliders();
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    graphics->BeginBatchRemoval();
     ObjectManager::Instance()->DestroyRoot();
+    graphics->LevelUnloaded();
 }
 
 class Environment {
@@ -109,6 +129,8 @@ public:
         registry->Register<BenchMotion>();
         registry->Register<BenchLabel>();
         registry->Register<Collider>();
+        registry->Register<Camera>();
+        registry->Register<BenchDrawn>();
         GlobalSettings::Instance()->mEngineMode = EngineMode::Edit;
         for (int count : {1000, 10000, 100000}) {
             BuildLevel(count);
@@ -124,9 +146,11 @@ private:
 
 void EnsureEnvironment() { static Environment environment; }
 
+// As a level load does: the objects, then every renderable into the cameras.
 void LoadFresh(int count) {
     ObjectManager::Instance()->CreateRoot();
     Factory::LoadObjects(LevelPath(count));
+    GraphicsManager::Instance()->LevelLoaded();
 }
 
 bool ParseOnce(Json::CharReader& reader, const std::string& text) {

@@ -6,8 +6,12 @@
 #                             UndefinedBehaviorSanitizer) and build-fuzz (the
 #                             libFuzzer targets of tests/fuzz), both with clang
 #   run-sanitizers.sh test    runs, side by side, the unit tests of build-asan
-#                             and each fuzz target for its short fixed number
-#                             of runs; GL tests need DISPLAY
+#                             followed by the sanitized game's own runs (a
+#                             few end-to-end tests through its modes, saves,
+#                             level changes and orderly exits, where any
+#                             report or leak fails), and each fuzz target for
+#                             its short fixed number of runs; GL tests and
+#                             the game's runs need DISPLAY
 #
 # Exits non-zero when a build or a test fails; the log of each half is
 # printed.
@@ -69,8 +73,16 @@ build_fuzz() {
   cmake --build build-fuzz -j"$fuzz_jobs"
 }
 
+# The sanitized game's own runs: start-up and shutdown, the editor's modes
+# and saves, a restart, the menu into a level, a kill after a new game.
+program_runs='^e2e\.(startup_and_shutdown|editor_camera_everywhere|level_edit_play_save|hostile_save|restart_level|overlay_chord_in_edit|levels_menu_to_level|killed_run_keeps_progress)$'
+
 test_asan() {
-  ctest --test-dir build-asan -L unit --output-on-failure -j"$per_tree" --timeout 300
+  local status=0
+  ctest --test-dir build-asan -L unit --output-on-failure -j"$per_tree" --timeout 300 || status=1
+  ctest --test-dir build-asan -R "$program_runs" --output-on-failure -j"$per_tree" --timeout 300 || status=1
+  ROVLET_BIN="$PWD/build-asan/rovlet" SOURCE_ASSETS="$PWD/assets" bash tests/sanitizers/leak_fails_the_run.sh || status=1
+  return $status
 }
 
 test_fuzz() {

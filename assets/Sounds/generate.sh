@@ -13,8 +13,16 @@ trap 'rm -rf "$TMP"' EXIT
 # ---- Effects: short, mono WAV ----
 sox -R -n $FX CannonShot.wav synth 0.45 brownnoise synth 0.45 sine mix 65 \
     gain -6 lowpass 2200 fade p 0 0.45 0.40 gain -n -2
-sox -R -n $FX Motor.wav synth 1.0 sawtooth 55 tremolo 12 40 gain -6 lowpass 500 gain -n -8
-sox -R -n $FX MineThrow.wav synth 0.5 pinknoise gain -6 bandpass 1400 800 fade h 0.15 0.5 0.3 gain -n -4
+# The motor loops: one second taken once the low-pass has settled holds
+# whole periods of the saw (55 Hz) and of the tremolo (12 Hz), so its end
+# runs on into its start; it starts where the wave rises through zero
+# (sample 22261 of this render), so that it also starts without a click.
+# (A separate trim: within the chain sox starts the kept part with a jump.)
+sox -R -n $FX "$TMP/motor.wav" synth 3.0 sawtooth 55 tremolo 12 40 gain -6 lowpass 500 gain -n -8
+sox -R "$TMP/motor.wav" $FX Motor.wav trim 22261s 22050s
+# A rising whistle under the noise gives the throw the cannon shot's loudness.
+sox -R -n $FX MineThrow.wav synth 0.5 pinknoise synth 0.5 sine mix 500-1400 gain -6 bandpass 1400 800 \
+    fade q 0.1 0.5 0.3 gain -n -3
 sox -R -n $FX Explosion.wav synth 1.3 brownnoise gain -6 lowpass 450 fade p 0 1.3 1.2 gain -n -1
 sox -R -n $FX BulletHit.wav synth 0.18 square 760 synth 0.18 sine mix 380 fade p 0 0.18 0.16 gain -n -6
 sox -R -n $FX Collect.wav synth 0.32 sine 880-1760 fade p 0.01 0.32 0.12 gain -n -4

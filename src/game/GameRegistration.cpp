@@ -50,6 +50,7 @@
 #include "game/levels/FinalDoorOpening.h"
 #include "game/levels/CollectiblesHUD.h"
 #include "game/levels/TurretCount.h"
+#include "game/levels/KeysHeldHUD.h"
 #include "game/levels/ObjectivesHUD.h"
 #include "game/levels/DurvoHUD.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
@@ -110,6 +111,7 @@ void RegisterGameComponents() {
     registry->Register<CollectiblesHUD>();
     registry->Register<TurretCount>();
     registry->Register<ObjectivesHUD>();
+    registry->Register<KeysHeldHUD>();
     registry->Register<DurvoHUD>();
     // Each area of the game registers its own classes.
     RegisterPropComponents();

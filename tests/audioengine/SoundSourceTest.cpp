@@ -93,6 +93,55 @@ TEST_F(SoundSourceTest, AMovingSourceTakesItsVelocityInUnitsPerSecond) {
     EXPECT_EQ(attributes.mVelocity, glm::vec3(0.0f, 0.0f, 4.0f));
 }
 
+// Where the object went while nothing played is no motion of the sound it
+// starts: such a velocity would shift the start of every short sound.
+TEST_F(SoundSourceTest, ASoundStartsWithoutTheMotionFromBeforeItPlayed) {
+    LoadTone("Hit", 1.0);
+    mSource->name = "Hit";
+    mSource->Initialize();
+    mObject->mTransform.SetWorldPosition(glm::vec3(10.0f, 0.0f, 0.0f));
+    mSource->PlaySound();
+    glm::vec3 position(-1.0f);
+    glm::vec3 velocity(-1.0f);
+    Impl().FindChannel(mSource->mId)->Get3DAttributes(&position, &velocity);
+    EXPECT_EQ(position, glm::vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_EQ(velocity, glm::vec3(0.0f));
+
+    mObject->mTransform.SetWorldPosition(glm::vec3(12.0f, 0.0f, 0.0f));
+    mSource->Update();
+    Impl().FindChannel(mSource->mId)->Get3DAttributes(&position, &velocity);
+    EXPECT_EQ(velocity, glm::vec3(4.0f, 0.0f, 0.0f)) << "once it plays, it moves with its object";
+}
+
+// A bullet that bursts on a target is destroyed by the target in the same
+// frame: its hit sound must still be heard to its end, and only once.
+TEST_F(SoundSourceTest, AOneShotPlaysOutAfterItsObjectIsDestroyed) {
+    LoadTone("Hit", 0.5);
+    mSource->name = "Hit";
+    mSource->volume = 0.8f;
+    mSource->mLoopCount = -1;
+    mSource->ScopeDistance[0] = 1.0f;
+    mSource->ScopeDistance[1] = 80.0f;
+    mSource->Initialize();
+    mObject->mTransform.SetWorldPosition(glm::vec3(5.0f, 0.0f, 0.0f));
+    mSource->PlayOneShot();
+    EXPECT_EQ(mSource->mId, 0) << "the source keeps no hold on the channel";
+    ASSERT_EQ(Impl().mChannels.size(), 1u);
+    const int32_t id = Impl().mChannels.begin()->first;
+    AudioChannel* channel = Impl().FindChannel(id);
+    EXPECT_FLOAT_EQ(channel->GetEffectiveGain(), 0.8f);
+    EXPECT_FALSE(channel->IsEffectivelyPaused());
+    glm::vec3 position(0.0f);
+    channel->Get3DAttributes(&position, nullptr);
+    EXPECT_EQ(position, glm::vec3(5.0f, 0.0f, 0.0f));
+
+    mObject.reset();
+    Advance(0.25);
+    EXPECT_TRUE(Engine().IsChannelPlaying(id)) << "destroying the object does not cut the sound";
+    Advance(0.5);
+    EXPECT_FALSE(Engine().IsChannelPlaying(id)) << "a one-shot plays once even when its source loops";
+}
+
 TEST_F(SoundSourceTest, DestroyingTheObjectStopsItsSoundOrEvent) {
     LoadTone("Motor", 1.0);
     LoadCannonBank();

@@ -104,6 +104,40 @@ TEST(FileSystemTest, APlantedTemporaryIsNeverWrittenThrough) {
     EXPECT_EQ(names, (std::vector<std::string>{"Menu.json", "Menu.json.tmp"}));
 }
 
+TEST(FileSystemTest, TemporaryNamesOfInterruptedSaves) {
+    const std::pair<const char*, bool> cases[] = {
+        {"LevelCloset.json.tmp.26664.2.3041312080", true},
+        {"ColGroups.json.tmp.1.0.7", true},
+        {"LevelCloset.json", false},
+        {"notes.tmp", false},
+        {"a.json.tmp.12.x.3", false},
+        {"a.json.tmp.12.3", false},
+        {"a.json.tmp.12.3.", false},
+        {".tmp.1.2.3", false},
+        {"a.json.tmp.1.2.3.bak", false},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(FileSystem::IsWriteTemporaryName(name), expected) << name;
+}
+
+TEST(FileSystemTest, StaleTemporariesAreRemovedEverywhereBelowTheFolderAndNothingElse) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("Levels/LevelManager"));
+    const std::vector<std::string> stale = {"Levels/LevelCloset.json.tmp.26664.2.3041312080",
+                                            "Levels/LevelManager/Cinta.json.tmp.5.0.9", "ColGroups.json.tmp.7.1.1"};
+    const std::vector<std::string> kept = {"Levels/LevelCloset.json", "Levels/notes.tmp", "Levels/a.tmp.1.2"};
+    for (const std::string& name : stale) dir.Write(name, "{");
+    for (const std::string& name : kept) dir.Write(name, "{}");
+    // A link with such a name is not followed: its target stays.
+    dir.Write("outside.json", "{}");
+    ASSERT_EQ(::symlink(dir.File("outside.json").c_str(), dir.File("Levels/x.json.tmp.1.2.3").c_str()), 0);
+
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(dir.Path()), 3);
+    for (const std::string& name : stale) EXPECT_FALSE(FileSystem::Exists(dir.File(name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(FileSystem::Exists(dir.File(name))) << name;
+    EXPECT_TRUE(FileSystem::Exists(dir.File("outside.json")));
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(dir.File("missing")), 0);
+}
+
 TEST(JsonFileTest, ReadTellsMissingFromMalformed) {
     TempDir dir;
     Json::Value value;

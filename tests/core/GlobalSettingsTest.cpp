@@ -189,3 +189,56 @@ TEST_F(GlobalSettingsTest, UnreadableLevelEntriesAndUnknownMembersSurviveASave) 
     }
     EXPECT_EQ(saved["Levels"]["Menu"]["mFutureKey"], before["Levels"]["Menu"]["mFutureKey"]);
 }
+
+// A level file is read, saved over and names the level's progress file: a
+// path that leaves assets/Levels/ is refused with one line, and the entry is
+// written back as it was for the user to mend.
+TEST_F(GlobalSettingsTest, LevelPathsOutsideTheLevelsFolderAreRefused) {
+    struct Case {
+        const char* level;
+        const char* assets;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"assets\\Levels\\Good.json", "assets\\Levels\\Assets\\GoodAssets.json", true},
+        {"assets/Levels/Good.json", "", true},
+        {"assets/Levels/../../outside/level.json", "assets/Levels/Assets/A.json", false},
+        {"assets/Levels/Good.json", "assets\\Levels\\..\\..\\outside\\list.json", false},
+        {"assets/Textures/level.json", "", false},
+        {"/tmp/level.json", "", false},
+        {"outside/level.json", "", false},
+        {"assets/Levels/", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " / " + c.assets);
+        Json::Value root;
+        root["Levels"]["Good"]["mFilenameLevel"] = c.level;
+        root["Levels"]["Good"]["mFilenameAssets"] = c.assets;
+        ASSERT_TRUE(JsonFile::Write(settings->mSettingsPath, root));
+        *settings = GlobalSettings();
+        settings->mSettingsPath = dir.File("Levels.json");
+        testing::internal::CaptureStdout();
+        settings->LoadSettings();
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(settings->mLevels.count("Good"), c.accepted ? 1u : 0u);
+        if (c.accepted) continue;
+        EXPECT_NE(log.find("level \"Good\" names"), std::string::npos) << log;
+        EXPECT_NE(log.find("not inside assets/Levels/"), std::string::npos) << log;
+        settings->SaveSettings();
+        EXPECT_EQ(Saved()["Levels"]["Good"], root["Levels"]["Good"]);
+    }
+}
+
+// A save writes each level's paths as the file spelled them unless the
+// program changed them; a changed one gets the stored '\' form.
+TEST_F(GlobalSettingsTest, LevelPathsKeepTheirSpellingUnlessChanged) {
+    dir.Write("Levels.json", R"({"Levels": {
+        "Menu": {"mFilenameLevel": "assets/Levels/Missing.json", "mFilenameAssets": "assets/Levels/Assets\\MenuAssets.json"}}})");
+    settings->LoadSettings();
+    settings->SaveSettings();
+    EXPECT_EQ(Saved()["Levels"]["Menu"]["mFilenameLevel"].asString(), "assets/Levels/Missing.json");
+    EXPECT_EQ(Saved()["Levels"]["Menu"]["mFilenameAssets"].asString(), "assets/Levels/Assets\\MenuAssets.json");
+    settings->mLevels["Menu"]->mLevelFile.Set("assets/Levels/Other.json");
+    settings->SaveSettings();
+    EXPECT_EQ(Saved()["Levels"]["Menu"]["mFilenameLevel"].asString(), "assets\\Levels\\Other.json");
+}

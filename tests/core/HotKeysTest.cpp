@@ -140,3 +140,29 @@ TEST_F(HotKeysTest, RequestedPlayModeWaitsForTheSettingsUpdate) {
     settings->Update();
     EXPECT_EQ(calls.size(), 4u) << "one request enters Play once";
 }
+
+// Ctrl+Shift+D toggles the overlay once and the D never reaches the game:
+// not pressed in that frame, not held afterwards, until it is let go.
+// Without Shift the D stays a game key.
+TEST_F(HotKeysTest, TheOverlayChordsKeyIsTakenFromTheGameUntilLetGo) {
+    settings->mEngineMode = EngineMode::Play;
+    InputManager* input = InputManager::Instance();
+    input->mKeys[SDLK_LCTRL] = Held;
+    input->mKeys[SDLK_LSHIFT] = Held;
+    input->mKeys[SDLK_d] = Pressed;
+    settings->TakeChordKeys();
+    EXPECT_EQ(input->GetKey(SDLK_d), Up);
+    settings->Update();
+    EXPECT_TRUE(settings->mEditorOverlay);
+    settings->TakeChordKeys();
+    settings->Update();
+    EXPECT_TRUE(settings->mEditorOverlay) << "one chord toggles once";
+    EXPECT_EQ(input->GetKey(SDLK_d), Up);
+
+    input->mKeys[SDLK_LSHIFT] = Up;
+    input->mKeys[SDLK_d] = Pressed;
+    settings->TakeChordKeys();
+    EXPECT_EQ(input->GetKey(SDLK_d), Pressed);
+    settings->Update();
+    EXPECT_TRUE(settings->mEditorOverlay);
+}

@@ -53,44 +53,76 @@ TEST_F(InputManagerTest, KeyGoesThroughPressedHeldReleasedUp) {
     EXPECT_EQ(input->GetKey(SDLK_w), Up);
 }
 
-TEST_F(InputManagerTest, PressAndReleaseBetweenUpdatesReadsReleasedOnce) {
+// A key stroke that falls between two updates (a slow frame) still reads
+// Pressed for one frame, then Released, then Up.
+TEST_F(InputManagerTest, PressAndReleaseBetweenUpdatesIsStillAPress) {
     PushKey(SDL_KEYDOWN, SDLK_SPACE);
     PushKey(SDL_KEYUP, SDLK_SPACE);
+    input->Update();
+    EXPECT_EQ(input->GetKey(SDLK_SPACE), Pressed);
     input->Update();
     EXPECT_EQ(input->GetKey(SDLK_SPACE), Released);
     input->Update();
     EXPECT_EQ(input->GetKey(SDLK_SPACE), Up);
 }
 
-// The events of one update are applied in their order: the last one decides
-// the key's state then and on the next frame.
+// The events of one update are applied in their order; only a release of a
+// key that went down in the same update waits for the next one.
 TEST_F(InputManagerTest, EventsInsideOneFrameApplyInTheirOrder) {
     struct Case {
         const char* name;
         std::vector<Uint32> events;
-        KeyState thisFrame;
-        KeyState nextFrame;
+        std::vector<KeyState> frames;  // this frame and the three after
     };
     const Case cases[] = {
-        {"down", {SDL_KEYDOWN}, Pressed, Held},
-        {"down up", {SDL_KEYDOWN, SDL_KEYUP}, Released, Up},
-        {"up down (held key tapped again)", {SDL_KEYUP, SDL_KEYDOWN}, Pressed, Held},
-        {"down up down", {SDL_KEYDOWN, SDL_KEYUP, SDL_KEYDOWN}, Pressed, Held},
-        {"up down up", {SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP}, Released, Up},
+        {"down", {SDL_KEYDOWN}, {Pressed, Held, Held, Held}},
+        {"down up", {SDL_KEYDOWN, SDL_KEYUP}, {Pressed, Released, Up, Up}},
+        {"up down (held key tapped again)", {SDL_KEYUP, SDL_KEYDOWN}, {Pressed, Held, Held, Held}},
+        {"down up down", {SDL_KEYDOWN, SDL_KEYUP, SDL_KEYDOWN}, {Pressed, Held, Held, Held}},
+        {"up down up", {SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP}, {Pressed, Released, Up, Up}},
+        {"down up down up", {SDL_KEYDOWN, SDL_KEYUP, SDL_KEYDOWN, SDL_KEYUP}, {Pressed, Released, Up, Up}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         input->mKeys.clear();
         for (Uint32 type : c.events) PushKey(type, SDLK_w);
-        input->Update();
-        EXPECT_EQ(input->GetKey(SDLK_w), c.thisFrame);
-        for (int frame = 0; frame < 3; ++frame) {
+        for (size_t frame = 0; frame < c.frames.size(); ++frame) {
             input->Update();
-            EXPECT_EQ(input->GetKey(SDLK_w), c.nextFrame) << "frame " << frame + 1 << " after";
+            EXPECT_EQ(input->GetKey(SDLK_w), c.frames[frame]) << "frame " << frame;
         }
         PushKey(SDL_KEYUP, SDLK_w);
         input->Update();
         input->Update();
+    }
+}
+
+// The next update's own events still apply: pressed again before the
+// deferred release, the key is pressed anew.
+TEST_F(InputManagerTest, AStrokeInOneFrameThenAPressInTheNext) {
+    PushKey(SDL_KEYDOWN, SDLK_s);
+    PushKey(SDL_KEYUP, SDLK_s);
+    input->Update();
+    PushKey(SDL_KEYDOWN, SDLK_s);
+    input->Update();
+    EXPECT_EQ(input->GetKey(SDLK_s), Pressed);
+    input->Update();
+    EXPECT_EQ(input->GetKey(SDLK_s), Held);
+}
+
+TEST_F(InputManagerTest, MouseAndControllerClicksInsideOneFrameAreStillPresses) {
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    SDL_PushEvent(&button);
+    button.type = SDL_CONTROLLERBUTTONUP;
+    SDL_PushEvent(&button);
+    const KeyState frames[] = {Pressed, Released, Up};
+    for (KeyState expected : frames) {
+        input->Update();
+        EXPECT_EQ(input->mMouseRight, expected);
+        EXPECT_EQ(input->GetButton(SDL_CONTROLLER_BUTTON_A), expected);
     }
 }
 

@@ -42,13 +42,45 @@ protected:
 };
 } // namespace
 
-TEST_F(ResourceManagerTest, SamePathWithEitherSeparatorLoadsOnce) {
+TEST_F(ResourceManagerTest, EverySpellingOfOnePathIsOneResource) {
+    manager.Load("assets/Archetypes/EditorCamera.json", ResourceKind::Archetypes);
+    for (const char* spelling : {"assets\\Archetypes\\EditorCamera.json", "./assets/Archetypes//EditorCamera.json",
+                                 "assets/Models/../Archetypes/./EditorCamera.json"}) {
+        testing::internal::CaptureStdout();
+        manager.Load(spelling, ResourceKind::Archetypes);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Warning: the resource assets\\Archetypes\\EditorCamera.json is already loaded\n")
+            << spelling;
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"load EditorCamera"});
+    ASSERT_EQ(manager.GetMap(ResourceKind::Archetypes).size(), 1u);
+    EXPECT_EQ(manager.Find(ResourceKind::Archetypes, "EditorCamera")->mPathFile.mPath,
+              "assets\\Archetypes\\EditorCamera.json");
+}
+
+TEST_F(ResourceManagerTest, NormalisedPaths) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"assets/Textures/a.png", "assets\\Textures\\a.png"},
+        {"assets\\\\Textures\\.\\a.png", "assets\\Textures\\a.png"},
+        {"assets/x/y/../../Textures/a.png", "assets\\Textures\\a.png"},
+        {"../a.png", "..\\a.png"},
+        {"assets/../../a.png", "..\\a.png"},
+        {"/abs/a.png", "\\abs\\a.png"},
+        {"", ""},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(ResourceManager::NormalisedPath(path), expected) << path;
+}
+
+TEST_F(ResourceManagerTest, SharedResourcesOfAnotherListLoadQuietlyAndADoubleEntryIsNamed) {
+    dir.Write("first.json", R"({"Textures": [{"PathFile": "assets/Textures/Wall.png"}]})");
+    dir.Write("second.json", R"({"Textures": [{"PathFile": "assets\\Textures\\Wall.png"},
+        {"PathFile": "assets/Textures/Floor.png"}, {"PathFile": "assets/Textures/./Floor.png"}]})");
     testing::internal::CaptureStdout();
-    manager.Load("assets/Textures/Wall.png", ResourceKind::Textures);
-    manager.Load("assets\\Textures\\Wall.png", ResourceKind::Textures);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log, std::vector<std::string>{"load Wall"});
-    EXPECT_EQ(out, "WARNING!!! : This resource assets\\Textures\\Wall.png was already been loaded \n");
+    manager.FromJson(dir.File("first.json"));
+    manager.FromJson(dir.File("second.json"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning: the asset list " + dir.File("second.json") +
+                                                          " names assets\\Textures\\Floor.png more than once\n");
+    EXPECT_EQ(log, (std::vector<std::string>{"load Wall", "load Floor"}));
 }
 
 TEST_F(ResourceManagerTest, AssetListRoundTripKeepsEveryKindInNameOrder) {
@@ -106,7 +138,8 @@ TEST_F(ResourceManagerTest, MissingListSaysSo) {
     testing::internal::CaptureStdout();
     manager.FromJson(dir.File("none.json"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR: in file ResourceManager in function ToJson: error can't open file \n");
+              "ERROR: in file ResourceManager in function FromJson: can't open the asset list \"" +
+                  dir.File("none.json") + "\"; the level loads without new resources\n");
 }
 
 TEST_F(ResourceManagerTest, ShutdownUnloadsKindByKindInNameOrder) {

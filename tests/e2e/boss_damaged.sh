@@ -30,7 +30,8 @@ def walk(o):
     if "DurvoHealthComponent" in components:
         components["DurvoHealthComponent"]["mHealthRestart"] = 1.0e9
     for child in o.get("mChildList") or []:
-        walk(child)
+        if child:
+            walk(child)
 walk(level["GameObjects"])
 assert boards == 3, boards
 with open(sys.argv[2], "w") as f:

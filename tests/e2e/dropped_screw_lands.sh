@@ -5,6 +5,8 @@
 # dies and drops it as soon as play starts; its archetype is made savable
 # there so that a save in Pause shows where the screw came to rest.
 source "$(dirname "$0")/lib.sh"
+# The kamikaze's and the crane's trace lines tell when they died or landed.
+export ROVLET_DEBUG_LINES=1
 
 python3 - "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not prepare the test level"
 import json, sys

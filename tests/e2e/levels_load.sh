@@ -19,6 +19,8 @@ untagged_notes() {
 import json, sys
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         yield c
         yield from walk(c)
 tags = {t for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) for t in (o.get("mTag") or [])}

@@ -304,6 +304,8 @@ path, moves = sys.argv[1], sys.argv[2:]
 data = json.load(open(path))
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         yield c
         yield from walk(c)
 objects = {o["mName"]: o for o in walk(data["GameObjects"])}
@@ -326,6 +328,8 @@ object_id() {
 import json, sys
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         yield c
         yield from walk(c)
 print(next(o["mId"] for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == sys.argv[2]))

@@ -5,6 +5,8 @@
 # the vehicle's camera follows when it drives. The sandbox stands in for
 # the start level "Menu".
 source "$(dirname "$0")/lib.sh"
+# The kamikaze's and the crane's trace lines tell when they died or landed.
+export ROVLET_DEBUG_LINES=1
 
 use_level_as_menu Sandbox
 

@@ -7,6 +7,8 @@
 # and the screw beside the lane, out of the vehicle's way, was pulled in by
 # its magnet.
 source "$(dirname "$0")/lib.sh"
+# The kamikaze's and the crane's trace lines tell when they died or landed.
+export ROVLET_DEBUG_LINES=1
 source "$(dirname "$0")/props_helpers.bash"
 
 use_props_level 0 0 0

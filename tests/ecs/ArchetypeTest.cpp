@@ -194,6 +194,22 @@ TEST_F(ArchetypeTest, ToJsonWritesTheFileAndRefusesPathsOutsideAssets) {
     }
 }
 
+// Instancing reads the stored form; a save afterwards must write the file as
+// it was read, without keys the reading made up.
+TEST_F(ArchetypeTest, InstancingAndSavingAChildlessArchetypeAddsNoKeys) {
+    const std::string text = R"({"mName": "Flare", "mTag": null, "mComponentMap": {"Light": null},
+        "mTransform": {"mPosition": {"x": 0, "y": 0, "z": 0}}})";
+    Archetype* flare = LoadArchetype("Flare", text);
+    testing::internal::CaptureStdout();
+    ASSERT_NE(flare->Instantiate(glm::vec3(0.0f)), nullptr);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(flare->ToJson());
+    Json::Value written;
+    ASSERT_EQ(JsonFile::Read("assets/Archetypes/Flare.json", written), JsonReadResult::Ok);
+    EXPECT_FALSE(written.isMember("mChildList")) << ReadFile("assets/Archetypes/Flare.json");
+    EXPECT_EQ(written.getMemberNames(), (std::vector<std::string>{"mComponentMap", "mName", "mTag", "mTransform"}));
+}
+
 TEST_F(ArchetypeTest, ArchetypeFormHasNoIdsAndKeepsEveryChild) {
     GameObject* object = Make("Thing");
     object->mArchetype = "Other";

@@ -4,6 +4,7 @@
 #include "vexlorengine/ecs/JsonVector.h"
 
 #include <functional>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -184,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"Truncated", "{\"GameObjects\": {\"mChildList\": [{\"mName\": \"A\",", "Line 1, Column"},
         BrokenCase{"NotJson", "GameObjects", "Line 1, Column 1"},
+        BrokenCase{"NotAnObject", "[[1], 2]", "document: expected an object"},
         BrokenCase{"WrongId",
                    "{\"GameObjects\": {\"mChildList\": [\n{\"mName\": \"A\", \"mTag\": [\"Kept\"]},\n"
                    "{\"mName\": \"B\", \"mId\": \"seven\"}]}}",
@@ -348,3 +350,36 @@ TEST_F(FactoryTest, SavingOutsideAssetsIsRefused) {
 }
 
 }  // namespace
+
+// A level as large as the threshold (here nested, ten objects under each
+// top object) says what it does when its load and its save start and end;
+// one object fewer is read and written without a word.
+TEST_F(FactoryTest, LargeLevelsSayWhatTheyDoAndHowLongItTook) {
+    for (const std::size_t objects : {Factory::kLargeLevelObjects, Factory::kLargeLevelObjects - 1}) {
+        SCOPED_TRACE(objects);
+        Json::Value level;
+        Json::Value& top = level["GameObjects"]["mChildList"];
+        for (std::size_t i = 0; i < objects; ++i) {
+            Json::Value object;
+            object["mName"] = "Box";
+            if (i % 11 == 0) top.append(object);
+            else top[top.size() - 1]["mChildList"].append(object);
+        }
+        ASSERT_TRUE(JsonFile::Write("assets/Levels/Big.json", level));
+        Reload();
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(Factory::LoadObjects("assets/Levels/Big.json"));
+        ASSERT_TRUE(Factory::SaveObjects("assets/Levels/Big.json"));
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (objects < Factory::kLargeLevelObjects) {
+            EXPECT_EQ(out, "");
+            continue;
+        }
+        const std::string count = std::to_string(objects);
+        EXPECT_TRUE(std::regex_match(out, std::regex("Loading level Big: " + count + " objects\n" +
+                                                     "Loaded level Big in [0-9]+\\.[0-9][0-9] s\n" +
+                                                     "Saving level Big: " + count + " objects\n" +
+                                                     "Saved level Big in [0-9]+\\.[0-9][0-9] s\n")))
+            << out;
+    }
+}

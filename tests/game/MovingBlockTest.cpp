@@ -3,6 +3,8 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/CollisionSystem.h"
+#include "vexlorengine/physics/RigidBody.h"
 #include "vexlorengine/physics/Path3D.h"
 
 #include <gtest/gtest.h>
@@ -50,5 +52,28 @@ TEST_F(MovingBlockTest, OnlyObjectsAboveTheBlockRideAndLeavingEndsTheRide) {
     rider->mTransform.SetWorldPosition({0.0f, 1.0f, 0.0f});
     moving->OnCollisionEnter(riderCollider);
     moving->OnCollisionExit(riderCollider);
+    EXPECT_TRUE(moving->mRiders.empty());
+}
+
+// A rider destroyed on the block (a bullet landing on a lift) reports its
+// exit as its object goes, when its handle already reads null.
+TEST_F(MovingBlockTest, ARiderDestroyedOnTheBlockIsDroppedAndTheBlockMovesOn) {
+    CollisionSystem* system = CollisionSystem::Instance();
+    system->mGroups.assign(1, CollisionGroup());
+    system->mPairs.assign(1, ColPair{0, 0, true});
+    system->mPendingPairs.clear();
+    system->mIterations = 1;
+    block->AddComponent<Collider>()->AddShape(AABB)->mScale = glm::vec3(4.0f, 1.0f, 4.0f);
+    rider->mTransform.SetWorldPosition({0.0f, 0.9f, 0.0f});
+    rider->AddComponent<RigidBody>()->mState = Kinematic;
+    rider->RemoveComponent<Collider>();  // filed again, with the body, in the fresh groups
+    rider->AddComponent<Collider>()->AddShape(AABB)->mScale = glm::vec3(1.0f);
+    system->Update();
+    ASSERT_EQ(moving->mRiders.size(), 1u) << "the rider's contact was not reported";
+
+    rider->mAlive = false;
+    ObjectManager::Instance()->Refresh();
+    moving->Update();
+    moving->Update();
     EXPECT_TRUE(moving->mRiders.empty());
 }

@@ -128,6 +128,37 @@ TEST_F(RenderListTest, ADestroyedRenderableLeavesEveryList) {
     EXPECT_EQ(Count(g->mRenderables, r), 0);
 }
 
+// An unload removes renderables in a batch: the lists keep their order, lose
+// exactly the destroyed ones, and a renderable made inside the batch (it may
+// reuse a destroyed one's address) is listed once.
+TEST_F(RenderListTest, ABatchOfRemovalsLeavesTheSameListsAsRemovingOneByOne) {
+    Camera* game = MakeCamera(1, 0);
+    std::vector<IRenderable*> made;
+    for (uint32_t id = 10; id < 16; ++id) {
+        made.push_back(Make<ListedRenderable>("R" + std::to_string(id), id));
+        made.back()->AddToCameras();
+    }
+    const std::vector<IRenderable*> before = game->mDrawList;
+
+    g->BeginBatchRemoval();
+    mObjects[2].reset();   // R11
+    mObjects[5].reset();   // R14
+    EXPECT_FALSE(game->HoldsRenderable(made[1]));
+    mObjects[3].reset();   // R12
+    IRenderable* late = Make<ListedRenderable>("Late", 20);
+    late->AddToCameras();
+    g->LevelUnloaded();
+
+    std::vector<IRenderable*> expected;
+    for (IRenderable* r : before)
+        if (r != made[1] && r != made[2] && r != made[4]) expected.push_back(r);
+    expected.insert(expected.begin(), late);
+    EXPECT_EQ(game->mDrawList, expected);
+    EXPECT_EQ(Count(g->mRenderables, late), 1);
+    EXPECT_EQ(g->mRenderables.size(), 4u);
+    EXPECT_FALSE(g->InBatchRemoval());
+}
+
 TEST(RenderableJsonTest, CameraExclusionsRoundTripAndBadInputExcludesNothing) {
     ListedRenderable r;
     r.mCameras = {7, 3};
@@ -273,8 +304,7 @@ TEST(GraphicsManagerTest, WindowSizedTargetsStayCompleteAfterResize) {
     REQUIRE_RENDERER();
     GraphicsManager* g = GraphicsManager::Instance();
     g->Resize(203, 101);
-    const GLuint targets[] = {PostProcessing::Instance()->mFramebuffer, g->mOutlineMaskFramebuffer,
-                              g->mSceneFramebuffer};
+    const GLuint targets[] = {PostProcessing::Instance()->mFramebuffer, g->mOutlineMaskFramebuffer};
     for (GLuint framebuffer : targets) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));

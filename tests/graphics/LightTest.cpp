@@ -53,6 +53,25 @@ TEST_F(LightTest, ShadowViewLooksDownTheNegativeForwardAxis) {
     EXPECT_NEAR(below.z, -50.0f, 1e-3f);
 }
 
+// A sun fitted to the camera uses the fit for its shadow pass and tells the
+// lighting its texel size; a spot light keeps its own projection.
+TEST_F(LightTest, OnlyASunTakesTheCamerasShadowFit) {
+    Light* sun = AddLight("Sun", true, Light::Directional);
+    Light* spot = AddLight("Spot", false, Light::Spot);
+    const glm::mat4 view = glm::lookAt(glm::vec3(0.0f, 5.0f, 10.0f), glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 projection = glm::perspective(0.785f, 16.0f / 9.0f, 0.1f, 1000.0f);
+    EXPECT_FLOAT_EQ(sun->GetShadowTexelSize(3000), 0.2f);
+    sun->FitShadow(view, projection, 0.1f, 1000.0f, 3000);
+    spot->FitShadow(view, projection, 0.1f, 1000.0f, 3000);
+    ShadowFit expected;
+    ASSERT_TRUE(expected.Fit(view, projection, 0.1f, 1000.0f, -sun->mOwner->mTransform.mForward, 3000));
+    EXPECT_EQ(sun->GetLightProjection(), expected.mProjection);
+    EXPECT_EQ(sun->GetLightView(), expected.mView);
+    EXPECT_FLOAT_EQ(sun->GetShadowTexelSize(3000), expected.mTexelSize);
+    EXPECT_EQ(spot->GetLightProjection(), glm::perspective(1.5707964f, 1.0f, 0.1f, 1000.0f));
+    EXPECT_EQ(spot->GetShadowTexelSize(3000), 0.0f);
+}
+
 TEST_F(LightTest, MissingKeysReadAsADisabledPointLight) {
     Json::Value empty(Json::objectValue);
     Light* light = Attach<Light>(Make("L"), [&](Light& l) { l.FromJson(empty); });

@@ -106,7 +106,8 @@ TEST_F(ModelFileTest, MissingFileLeavesAnEmptyModelThatStillRegistersUnderItsSte
     GraphicsManager* g = GraphicsManager::Instance();
     testing::internal::CaptureStdout();
     Model model(mFolder + "/Ghost.fbx");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Couldnt find the model: " + mFolder + "/Ghost.fbx!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERROR: in file Model: the model file " + mFolder + "/Ghost.fbx does not exist\n");
     EXPECT_TRUE(model.mMeshes.empty());
     model.Draw(g->mPhongProgram);
 
@@ -117,6 +118,22 @@ TEST_F(ModelFileTest, MissingFileLeavesAnEmptyModelThatStillRegistersUnderItsSte
     testing::internal::CaptureStdout();
     model.Unload();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning: This Model doesn't exists (Ghost)\n");
+}
+
+// A model file that exists but does not import (cut short by a failed copy)
+// says so with its path and the importer's reason, not that it is missing.
+TEST_F(ModelFileTest, ATruncatedModelIsReportedAsUnreadable) {
+    std::ifstream in(std::string(ROVLET_SOURCE_DIR) + "/assets/Models/Key.fbx", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    std::ofstream(mFolder + "/Key.fbx", std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    testing::internal::CaptureStdout();
+    Model model(mFolder + "/Key.fbx");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string start = "ERROR: in file Model: can't read the model " + mFolder + "/Key.fbx (";
+    EXPECT_EQ(out.rfind(start, 0), 0u) << out;
+    EXPECT_GT(out.size(), start.size() + 3) << "the importer's reason is missing: " << out;
+    EXPECT_TRUE(model.mMeshes.empty());
 }
 
 // Folders written in a model file are ignored: a texture is only ever read

@@ -60,7 +60,7 @@ std::vector<ProgramCase> AllPrograms() {
         {"shadow", g->mShadowProgram, kModel},
         {"skybox", g->mCubeMapProgram, Join(kCamera, {"CubeMap"})},
         {"outline mask", g->mOutlineProgram, Join(kModel, {"OutlineColor"})},
-        {"outline composite", g->mApplyOutlineProgram, {"OutlineMap", "Output"}},
+        {"outline composite", g->mApplyOutlineProgram, {"OutlineMap", "MaskOrigin"}},
         {"lines", LineRenderer::Instance()->mProgram, kCamera},
         {"No Effect", post->GetEffect(NoEffect)->mProgram, {}},
         {"Night Vision", post->GetEffect(NightVisionEffect)->mProgram, {"Noise"}},

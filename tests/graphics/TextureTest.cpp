@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,16 +66,28 @@ TEST_F(TextureTest, UploadsEveryChannelCountAndOddWidthsExactly) {
     }
 }
 
+// A missing file and a file that is no image are told apart, each with its
+// path; both leave a one-pixel texture.
 TEST_F(TextureTest, UndecodableFilePrintsTheErrorAndLeavesAOnePixelTexture) {
-    testing::internal::CaptureStdout();
-    Texture texture(mFolder + "/missing.png");
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "ERROR: in file Texture in function CreateTextureFromFile: Wrong Image path (" + mFolder +
-                       "/missing.png)\n");
-    EXPECT_NE(texture.mId, 0u);
-    EXPECT_EQ(texture.mWidth, 1);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    glDeleteTextures(1, &texture.mId);
+    std::ofstream(mFolder + "/text.png") << "not an image";
+    std::ofstream(mFolder + "/empty.png");
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.png", "the texture file " + mFolder + "/missing.png does not exist"},
+        {"text.png", mFolder + "/text.png is not an image the game can read ("},
+        {"empty.png", mFolder + "/empty.png is not an image the game can read ("},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStdout();
+        Texture texture(mFolder + "/" + name);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.rfind("ERROR: in file Texture in function CreateTextureFromFile: " + message, 0), 0u) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        EXPECT_NE(texture.mId, 0u);
+        EXPECT_EQ(texture.mWidth, 1);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        glDeleteTextures(1, &texture.mId);
+    }
 }
 
 TEST_F(TextureTest, LoadRegistersTheStemOnceAndUnloadAlwaysDeletesTheGlTexture) {

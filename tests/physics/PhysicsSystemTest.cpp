@@ -111,6 +111,29 @@ TEST_F(PhysicsSystemTest, RemovedBodyIsNoLongerStepped) {
     EXPECT_EQ(glm::vec3(0.0f), object->mTransform.mPosition);
 }
 
+// An object waiting inactive (a world not yet entered) keeps its body where
+// it was and wakes with the velocity it had, whatever it was pushed with.
+TEST_F(PhysicsSystemTest, AnInactiveObjectsBodyStaysPutAndWakesAsItWas) {
+    for (const int state : {Dynamic, Kinematic}) {
+        SCOPED_TRACE(state == Dynamic ? "dynamic" : "kinematic");
+        RigidBody* body = MakeRigidBody(state, {0, 10, 0});
+        body->mVelocity = glm::vec3(1, 0, 0);
+        GameObject* object = body->mOwner;
+        object->Deactivate();
+        for (int step = 0; step < 120; ++step) {
+            body->mForce += glm::vec3(0, 0, 100);
+            mPhysics->Step(0.016f);
+        }
+        EXPECT_EQ(glm::vec3(0, 10, 0), object->mTransform.mPosition);
+        EXPECT_EQ(glm::vec3(1, 0, 0), body->mVelocity);
+
+        object->Activate();
+        mPhysics->Step(0.016f);
+        EXPECT_NEAR(0.016f, object->mTransform.mPosition.x, 1e-4f);
+        EXPECT_FLOAT_EQ(0.0f, object->mTransform.mPosition.z) << "no force saved up while it slept";
+    }
+}
+
 TEST_F(PhysicsSystemTest, JsonRoundTripAndTheColliderFollowsTheReadState) {
     GameObject* object = MakeBody("Crate", AABB, {0, 0, 0}, 1, Solid);
     RigidBody* body = object->AddComponent<RigidBody>();

@@ -22,7 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rovlevel import archetype_json, dumps, write_text  # noqa: E402
+from rovlevel import archetype_json, dumps, dumps_object_file, write_text  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -66,14 +66,14 @@ def build_files():
         if level.name in entries:
             raise ValueError("two modules build the level " + level.name)
         entries[level.name] = level.entry_json()
-        files["Levels/%s.json" % level.name] = dumps(level.level_json())
+        files["Levels/%s.json" % level.name] = dumps_object_file(level.level_json())
         files["Levels/Assets/%sAssets.json" % level.name] = dumps(level.assets_json())
     for module in load_modules("archetypes"):
         for obj in module.build():
             path = "Archetypes/%s.json" % obj.name
             if path in files:
                 raise ValueError("two modules build the archetype " + obj.name)
-            files[path] = dumps(archetype_json(obj))
+            files[path] = dumps_object_file(archetype_json(obj))
     return files, entries
 
 

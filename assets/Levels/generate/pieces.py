@@ -131,7 +131,8 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
                                               mNumberParticlesTotal=25))
     o.child(shape(name + "FrameL", color=(0.25, 0.22, 0.2), pos=(-2.4, 2.8, 0), scale=(0.6, 5.6, 1.4)))
     o.child(shape(name + "FrameR", color=(0.25, 0.22, 0.2), pos=(2.4, 2.8, 0), scale=(0.6, 5.6, 1.4)))
-    o.child(shape(name + "FrameTop", color=(0.25, 0.22, 0.2), pos=(0, 5.6, 0), scale=(5.4, 0.6, 1.4)))
+    # A little wider and deeper than the posts it rests on, so that no face of it lies in theirs.
+    o.child(shape(name + "FrameTop", color=(0.25, 0.22, 0.2), pos=(0, 5.6, 0), scale=(5.6, 0.6, 1.5)))
     if caption:
         o.child(centred_label(name + "Sign", caption, (0, 6.4, 0.8), scale=0.008))
     return o
@@ -231,10 +232,15 @@ def c_quat(rot_y):
     return quat_euler(0, rot_y, 0)
 
 
-def shield(name, pos, scale=(3.0, 2.5, 0.4), rot_y=0.0):
-    """A shield that stops bullets; only a mine's blast breaks it."""
+def shield(name, pos, scale=(4.0, 3.0, 3.0), rot_y=0.0):
+    """A shield that stops bullets; only a mine's blast breaks it. It stands
+    with the walls, so both sides' bullets and a mine's range meet it; its
+    body (still, never pushed) puts it where the still blast range is
+    tested; its box turns with it. It is deeper than a bullet flies in a
+    frame at 20 frames a second, so no bullet steps through it."""
     o = shape(name, color=(0.3, 0.8, 0.9), pos=pos, scale=scale, rot=(0, rot_y, 0), plain=True, alpha=0.6)
-    o.add("Collider", c.collider(5))
+    o.add("Collider", c.collider(GROUP_WALLS, shape=c.OBB))
+    o.add("RigidBody", c.rigid_body(inv_mass=0.0, gravity=0.0, state=2))
     o.add("Shield", None)
     return o
 
@@ -268,13 +274,41 @@ def button(name, pos, target, one_push=False, color=(0.85, 0.2, 0.2), group=GROU
     return o
 
 
+DOOR_THICKNESS = 0.6
+# How far the top of a fallen door stands above the floor: a ridge the vehicle
+# drives over, not a step, and not in the floor's plane.
+DOOR_RIDGE = 0.02
+
+
 def medieval_door(name, pos, width=6.0, height=5.0, rot_y=0.0, color=(0.45, 0.3, 0.15)):
-    """A door that swings a quarter turn about its bottom edge when its button is held."""
-    o = Obj(name, pos=pos, rot=(0, rot_y, 0))
+    """A door that swings a quarter turn about its bottom edge when its button
+    is held; `pos` is the middle of its foot on the floor. The hinge sits
+    below the floor, so that the fallen panel lies almost flush with it."""
+    hinge = (pos[0], pos[1] - DOOR_THICKNESS / 2 + DOOR_RIDGE, pos[2])
+    o = Obj(name, pos=hinge, rot=(0, rot_y, 0))
     o.add("MedievalDoor", None)
-    panel = o.child(shape(name + "Panel", color=color, pos=(0, height / 2, 0), scale=(width, height, 0.6)))
+    panel = o.child(shape(name + "Panel", color=color, pos=(0, height / 2, 0), scale=(width, height, DOOR_THICKNESS)))
     panel.add("Collider", c.collider(GROUP_WALLS, shape=c.OBB))
     return o
+
+
+def door_in_wall(level, wall_obj, name, x, floor_y, width=6.0, height=6.0, color=(0.45, 0.3, 0.15)):
+    """A door standing in `wall_obj`, a wall of `level` that runs along x:
+    the wall is cut into the pieces beside the door's opening (as high as the
+    wall, so the following camera passes too) and the door stands in the
+    opening at `x`, on the floor at `floor_y`, falling toward +z."""
+    (wx, wy, wz), (sx, sy, sz) = wall_obj.pos, wall_obj.scale
+    x0, x1 = wx - sx / 2, wx + sx / 2
+    left, right = x - width / 2, x + width / 2
+    if not x0 < left < right < x1:
+        raise ValueError("%s: the door %s does not fit in the wall %s" % (level.name, name, wall_obj.name))
+    color_of = wall_obj.components["Material"]["mDiffuse"]
+    wall_color = (color_of["x"], color_of["y"], color_of["z"])
+    pieces = [wall(wall_obj.name + "Left", ((x0 + left) / 2, wy, wz), (left - x0, sy, sz), color=wall_color),
+              wall(wall_obj.name + "Right", ((right + x1) / 2, wy, wz), (x1 - right, sy, sz), color=wall_color)]
+    at = level.objects.index(wall_obj)
+    level.objects[at:at + 1] = pieces
+    return level.add(medieval_door(name, (x, floor_y, wz), width=width, height=height, color=color))
 
 
 def moving_platform(name, points, scale=(6.0, 1.0, 6.0), color=(0.5, 0.45, 0.6)):
@@ -285,10 +319,13 @@ def moving_platform(name, points, scale=(6.0, 1.0, 6.0), color=(0.5, 0.45, 0.6))
     return o
 
 
-def hammer(level, name, pos, rot_y=90.0, offset=0.0, length=6.5, color=(0.95, 0.95, 0.9)):
+def hammer(level, name, pos, rot_y=0.0, offset=0.0, length=6.5, width=22.0, color=(0.95, 0.95, 0.9)):
     """A hammer hinged at `pos` that swings from level with its hinge down
-    across the way (a quarter turn about its own Z axis) and throws the
-    vehicle off; with `rot_y` 90 it sweeps a way that runs along x."""
+    (a quarter turn about its own Z axis) and throws the vehicle off. Its
+    head is a bar `width` wide across its swing, so on a way that runs
+    along x (`rot_y` 0) it comes down across the whole way: no one drives
+    round it. The head's trigger is the head's own box and hurts while the
+    hammer falls."""
     level.use_sound("Swing.wav")
     level.use_sound("Impact.wav")
     o = Obj(name, pos=pos, rot=(0, rot_y, 0))
@@ -296,9 +333,11 @@ def hammer(level, name, pos, rot_y=90.0, offset=0.0, length=6.5, color=(0.95, 0.
                      "mWaitUpTime": 1.2, "mNextStateFall": True, "mHammerForce": 2500.0,
                      "mHammerForceArea": 4.0, "mOffset": float(offset)})
     o.child(shape(name + "Handle", color=color, pos=(length / 2, 0, 0), scale=(length, 0.5, 0.5)))
-    head = o.child(shape("HammerHead", color=color, pos=(length, 0, 0), scale=(1.5, 3.0, 3.0)))
+    head_size = (1.5, 3.0, float(width))
+    head = o.child(shape("HammerHead", color=color, pos=(length, 0, 0), scale=head_size))
     kills = head.child(Obj("kills"))
-    kills.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, shape=c.OBB))
+    # A collider is sized by its own object's scale alone, not the head's.
+    kills.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True, shape=c.OBB, scale=head_size))
     kills.add("DamagingObject", {"mDamage": 20.0, "mDeadOnCollision": False})
     for sound_name, clip in (("HammerSwingSound", "Swing"), ("HammerHitSound", "Impact")):
         s = o.child(Obj(sound_name))
@@ -333,7 +372,8 @@ def conveyor(name, pos, length, rot_y=0.0, speed=250.0, forward=True, width=5.0)
 def rotating_crane(name, pos, arm=10.0, speed=0.01):
     """A crane that turns for ever; its load sweeps across the way and hurts the vehicle."""
     o = Obj(name, pos=pos)
-    o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast = o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast.add("Collider", c.collider(GROUP_WALLS))
     jib = o.child(shape(name + "Jib", color=(0.9, 0.7, 0.1), pos=(0, 10.0, 0), scale=(1.0, 1.0, 1.0)))
     jib.add("RotatingCrane", {"speed": float(speed)})
     jib.child(shape(name + "Arm", color=(0.85, 0.65, 0.1), pos=(arm / 2, 0, 0), scale=(arm, 0.6, 0.6)))

@@ -105,8 +105,8 @@ def arena_gate(name, pos, final, enemies, scale=(6.0, 5.0, 0.6), moving_time=1.0
     """A gate (EndBattle) that slides to `final` in `moving_time` seconds when
     the last of `enemies` enemies has died. Give each enemy of the arena
     `death_event(name)`. `camera` = dict(position=, rotation=, time=) cuts
-    the camera to the gate while it moves (the move stops when the camera
-    comes back, so keep `time` at least `moving_time`)."""
+    the camera to the gate for `time` seconds; the gate finishes its move
+    either way."""
     o = solid(name, pos, scale, colour, GROUP_PROPS)
     cam = camera or {}
     o.add("EndBattle", {
@@ -239,6 +239,7 @@ def floating(obj, freq=(0.0, 1.5, 0.0), amount=(0.0, 0.6, 0.0)):
     """Makes `obj` drift on sine waves: `freq` radians per second and
     `amount` (a speed; the swing is amount / freq) per axis. Returns obj."""
     return obj.add("FlotateComponent", {
+        "FlotateComponent": None,  # the component writes this empty key
         "mRangeX": float(amount[0]), "mRangeY": float(amount[1]), "mRangeZ": float(amount[2]),
         "mFreqX": float(freq[0]), "mFreqY": float(freq[1]), "mFreqZ": float(freq[2]),
     })

@@ -84,7 +84,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     durvo_2_0.child(durvo_2_0_2)
     durvo_2_0_3 = Obj('MineArrow', pos=(0.0, 0.0, 1.0), scale=(1.0, 0.2, 1.0), id=VEHICLE_IDS + 8)
     durvo_2_0_3.add('ModelRenderer', c.model(shader='PlaneColor', visible=False))
-    durvo_2_0_3.add('PlaneColor', {'mColor': {'w': 0.8, 'x': 0, 'y': 1, 'z': 0}})
+    durvo_2_0_3.add('PlaneColor', c.plane_color(0.0, 1.0, 0.0, 0.8))
     durvo_2_0.child(durvo_2_0_3)
     durvo_2.child(durvo_2_0)
     durvo.child(durvo_2)
@@ -118,7 +118,7 @@ def vehicle(level, x=0.0, y=0.0, z=0.0):
     camera.add('LookAtWithTime', None)
     cross = Obj('Cross', pos=(x + 0.0, y + 1.0, z + -30.0), scale=(0.4, 0.4, 0.4), id=VEHICLE_IDS + 14)
     cross.add('ModelRenderer', c.model('Sphere', shader='PlaneColor'))
-    cross.add('PlaneColor', {'mColor': {'w': 1.0, 'x': 1, 'y': 0.1, 'z': 0.1}})
+    cross.add('PlaneColor', c.plane_color(1.0, 0.1, 0.1))
     burst = Obj('DurvoParticle', pos=(x + 0.0, y + 0.0, z + -10.0), id=VEHICLE_IDS + 15)
     burst.add('ParticleSystem', c.particles(mDiffuseEndMax=c.vec(0.3, 0.05, 0.0), mDiffuseEndMin=c.vec(0.3, 0.05, 0.0), mDiffuseMax=c.vec(1.0, 0.5, 0.1), mDiffuseMin=c.vec(1.0, 0.5, 0.1), mMaxVelocity=0.12, mMinVelocity=0.03, mNumberParticlesTotal=80))
     for obj in (durvo, camera, cross, burst):
@@ -211,6 +211,19 @@ def centred_label(name, english, pos, scale=0.004, id=None, font="Comic Sans", *
     return label(name, english, (x, pos[1], pos[2]), scale=scale, id=id, font=font, **rest)
 
 
+def right_label(name, english, right, y, z, scale=0.0025, id=None, font="Comic Sans", **rest):
+    """A label that ends at x = `right`."""
+    x = right - fontmetrics.text_width(english, scale, font)
+    return label(name, english, (x, y, z), scale=scale, id=id, font=font, **rest)
+
+
+def veil(name, z, ids, alpha=0.55):
+    """A dim sheet over the whole picture (at any window shape), so that a
+    screen reads over the paused game."""
+    return shape(name, color=(0.0, 0.0, 0.05), pos=(0, 0, z), scale=(40, 30, 0.05), id=ids(), plain=True,
+                 alpha=alpha)
+
+
 def screen_camera(name, pos, preference, active=False, size=SCREEN_SIZE, id=None):
     """An orthographic camera that draws only the objects of its own view."""
     o = Obj(name, pos=pos, id=id)
@@ -236,10 +249,12 @@ def _look_quat(direction):
 
 # --- the HUD -----------------------------------------------------------------
 
-def hud(level):
+def hud(level, keys_held=False):
     """"HUD": the HUD camera with the letterbox bars ("TopBlack" and
     "BottomBlack", both tagged "BlackBars"), the health bar, the screw and
-    turret counters and three key icons (lit at 1, 2 and 3 keys).
+    turret counters and three key icons (lit at 1, 2 and 3 keys; a level
+    with fewer keys shows only as many). `keys_held` adds the count of the
+    keys the player holds ("KeysHeldText", the overworld's).
     Ids 9100-9199."""
     ids = _Ids(HUD_IDS, HUD_IDS + 99)
     use_views(level)
@@ -280,6 +295,14 @@ def hud(level):
         key.add("ObjectivesHUD", {"mPos": i + 1})
     turrets = root.child(label("TurretCountText", "", (5.4, 3.2, z), scale=0.005, id=ids()))
     turrets.add("TurretCount", None)
+    if keys_held:
+        root.child(shape("KeysHeldPanel", color=(0.0, 0.0, 0.0), pos=(6.6, 4.2, z - 0.3), scale=(4.2, 1.0, 0.05),
+                         id=ids(), plain=True, alpha=0.45))
+        held_icon = root.child(shape("KeysHeldIcon", model="Key", color=(1.0, 0.85, 0.1), pos=(5.0, 4.2, z),
+                                     scale=(0.9, 0.9, 0.9), id=ids()))
+        held_icon.components["ModelRenderer"]["mMaterialFromLoad"] = False
+        held = root.child(label("KeysHeldText", "Keys: 0", (5.6, 3.95, z), scale=0.005, id=ids()))
+        held.add("KeysHeldHUD", None)
     # Last: the block cinematics take the last child of "HUD" as the bottom bar.
     root.child(bottom)
     level.add(root)
@@ -320,7 +343,8 @@ def _column(parent, cls_names, x, y0, dy, ids, z=-5.0, width=2.6):
 def _settings(cam, ids):
     """The options screen: three volume rows, resolutions, full screen, vertical sync, back."""
     z = -5.0
-    cam.child(centred_label("SettingsTitle", "Options", (0, 2.0, z), scale=0.006, id=ids()))
+    # The title's letters stand above its baseline: low enough to stay on the screen.
+    cam.child(centred_label("SettingsTitle", "Options", (0, 1.75, z), scale=0.0055, id=ids()))
     rows = [("Master", 0, "MasterVolumeBar", "MasterBarra", "Master"),
             ("Music", 1, "MusicVolumeBar", "MusicBarra", "Music"),
             ("SFX", 2, "SDFXVolumeBar", "SfxBarra", "Effects")]
@@ -390,10 +414,20 @@ def _settings(cam, ids):
                   scale=(0.25, 0.12, 0.05), id=ids(), plain=True)
         s.add("Slider", {"origin": c.vec(x + 0.6, y - 0.32, z + 0.1), "end": c.vec(x - 0.6, y - 0.32, z + 0.1)})
         cam.child(s)
+        # The slider runs in a track, and the state is said in words: the
+        # switch's component shows the one that holds.
+        prefix = slider.split()[0].capitalize() + "State"
+        cam.child(shape(prefix + "Track", color=(0.12, 0.12, 0.16), pos=(x, y - 0.32, z + 0.05),
+                        scale=(1.5, 0.16, 0.05), id=ids(), plain=True))
+        for word, colour, shown in (("On", (0.5, 1.0, 0.55), False), ("Off", (0.85, 0.85, 0.85), True)):
+            cam.child(centred_label(prefix + word, word, (x, y - 0.375, z + 0.15), scale=0.0024,
+                                    color=colour, id=ids(), visible=shown))
     b, cap = _button("ReturnMainMenu", "BackButton", "Back", (1.9, y, z), links(4, 2), ids, width=1.4,
                      color=(0.5, 0.3, 0.2))
     cam.child(b)
     cam.child(cap)
+    cam.child(centred_label("SettingsHint", "Arrows: choose     Space (A): press     Escape (B): back",
+                            (0, -2.25, z), scale=0.0025, color=(0.85, 0.9, 1.0), id=ids()))
 
 
 def menu_screens(level, main_menu=False):
@@ -415,7 +449,7 @@ def menu_screens(level, main_menu=False):
 
     cam = level.add(screen_camera("CameraMenu", (0.0, UI_Y, 0.0), 300, id=ids()))
     if main_menu:
-        cam.child(centred_label("MenuTitle", "Rovlet!", (0, 1.55, z), scale=0.009, color=(1.0, 0.8, 0.2), id=ids()))
+        cam.child(centred_label("MenuTitle", "Rovlet!", (0, 1.3, z), scale=0.0085, color=(1.0, 0.8, 0.2), id=ids()))
         buttons = [("ContinueButton", "PlayButton", "New game"),
                    ("RestartButton", "ContinueGameButton", "Continue"),
                    ("OptionsButton", "OptionsButton", "Options"),
@@ -423,10 +457,10 @@ def menu_screens(level, main_menu=False):
                    ("CreditsButton", "CreditsButton", "Credits"),
                    ("ExitButton", "ExitButton", "Exit")]
         _column(cam, buttons, 0.0, 0.75, 0.55, ids)
+        hints = ["W/S, arrows: choose", "Space (A): press"]
     else:
         # The pause menu lets the game show through a dim veil.
-        cam.child(shape("PauseVeil", color=(0.0, 0.0, 0.05), pos=(0, 0, z - 1.0), scale=(12, 7, 0.05),
-                        id=ids(), plain=True, alpha=0.55))
+        cam.child(veil("PauseVeil", z - 1.0, ids))
         cam.child(centred_label("MenuTitle", "Paused", (0, 1.65, z), scale=0.006, color=(1.0, 0.8, 0.2), id=ids()))
         buttons = [("ContinueButton", "PlayButton", "Continue"),
                    ("RestartButton", "RestartButton", "Restart"),
@@ -436,11 +470,19 @@ def menu_screens(level, main_menu=False):
                    ("ReturnGameMainMenu", "ReturnToMainMenuButton", "Main menu"),
                    ("ExitButton", "ExitButton", "Exit")]
         _column(cam, buttons, 0.0, 1.0, 0.5, ids)
+        hints = ["W/S, arrows: choose", "Space (A): press", "Escape (Start): play on"]
+    for i, hint in enumerate(hints):
+        cam.child(right_label("MenuHint%d" % i, hint, 4.2, -2.25 + 0.3 * (len(hints) - 1 - i), z,
+                              color=(0.85, 0.9, 1.0), id=ids()))
 
     settings = level.add(screen_camera("CameraSettings", (0.0, UI_Y, -100.0), 301, id=ids()))
+    if not main_menu:
+        settings.child(veil("SettingsVeil", z - 1.0, ids))
     _settings(settings, ids)
 
     sure = level.add(screen_camera("CameraSure", (0.0, UI_Y, -200.0), 302, id=ids()))
+    if not main_menu:
+        sure.child(veil("SureVeil", z - 1.0, ids))
     sure.child(centred_label("SureText", "Are you sure?", (0, 1.0, z), scale=0.006, id=ids()))
     sure.child(centred_label("newGameText", "A new game starts every level afresh.", (0, 0.35, z),
                              scale=0.0035, color=(1.0, 0.7, 0.4), id=ids(), visible=False))
@@ -449,10 +491,21 @@ def menu_screens(level, main_menu=False):
         b, cap = _button("MenuButton", name, caption, (x, -0.6, z), links, ids, width=1.6)
         sure.child(b)
         sure.child(cap)
+    sure.child(centred_label("SureHint", "Left/Right: choose     Space (A): press     Escape (B): back",
+                             (0, -2.25, z), scale=0.0025, color=(0.85, 0.9, 1.0), id=ids()))
 
     credits_cam = level.add(screen_camera("CreditsCamera", (0.0, UI_Y, -300.0), 303, id=ids()))
-    credits_cam.child(label("CreditsHint", "Space: back", (2.6, -2.2, z), scale=0.0025, id=ids()))
-    start, end = (0.0, UI_Y - 6.0, -305.0), (0.0, UI_Y + 8.0, -305.0)
+    # An opaque backdrop: the credits hide the game camera, and the window's
+    # clear colour behind white letters was hard to read.
+    credits_cam.child(shape("CreditsBackdrop", color=(0.04, 0.05, 0.12), pos=(0, 0, z - 2.0), scale=(40, 30, 0.05),
+                            id=ids(), plain=True))
+    # The hint stands on a band of its own in front of the roll.
+    credits_cam.child(shape("CreditsHintBand", color=(0.04, 0.05, 0.12), pos=(0, -2.4, z + 0.5), scale=(40, 0.6, 0.05),
+                            id=ids(), plain=True))
+    credits_cam.child(right_label("CreditsHint", "Space or Escape (B): back", 4.2, -2.3, z + 0.6, id=ids()))
+    # The title starts on the screen, low down, and the last line leaves at
+    # the top before the roll starts again.
+    start, end = (0.0, UI_Y - 1.5, -305.0), (0.0, UI_Y + 12.0, -305.0)
     roll = Obj("CreditsObject", pos=start, id=ids())
     roll.add("Path3D", c.path([(start, 0.0), (end, 20.0)]))
     roll.view = "CreditsCamera"
@@ -466,25 +519,28 @@ def menu_screens(level, main_menu=False):
     level.add(roll)
 
     controls = level.add(screen_camera("ControlsCamera", (0.0, UI_Y, -400.0), 304, id=ids()))
-    controls.child(centred_label("ControlsTitle", "Controls", (0, 2.0, z), scale=0.006, id=ids()))
+    if not main_menu:
+        controls.child(veil("ControlsVeil", z - 1.0, ids, alpha=0.7))
+    controls.child(centred_label("ControlsTitle", "Controls", (0, 1.75, z), scale=0.0055, id=ids()))
     keyboard = controls.child(Obj("KeyboardControls", pos=(0, 0, z), id=ids()))
     pad = controls.child(Obj("ControllerControls", pos=(0, 0, z), id=ids()))
     for group, rows in ((keyboard, ["W A S D: drive", "Mouse: aim the turret", "Left button: fire",
                                     "Right button: hold to throw a mine, again to blow it up",
                                     "Space: skip the intro, press a menu button",
-                                    "Escape: pause"]),
+                                    "Escape: pause, or back out of a menu screen"]),
                         (pad, ["Left stick: drive", "Right stick: aim the turret", "Right trigger: fire",
                                "Left trigger: throw a mine, again to blow it up",
-                               "A: skip the intro, press a menu button", "Start: pause"])):
+                               "A: skip the intro, press a menu button", "B: back out of a menu screen",
+                               "Start: pause"])):
         for i, row in enumerate(rows):
             group.child(label(group.name + "Row%d" % i, row, (-4.0, 1.2 - 0.55 * i, 0), scale=0.0033,
                               id=ids(), visible=False))
-    controls.child(label("ControlsHint", "Space: back", (2.6, -2.2, z), scale=0.0025, id=ids()))
+    controls.child(right_label("ControlsHint", "Space or Escape (B): back", 4.2, -2.25, z, id=ids()))
 
     if main_menu:
         cover = level.add(screen_camera("CoverCamera", (0.0, UI_Y, -500.0), 305, active=True, id=ids()))
         cover.child(centred_label("CoverTitle", "Rovlet!", (0, 0.6, z), scale=0.014, color=(1.0, 0.8, 0.2), id=ids()))
-        cover.child(centred_label("CoverHint", "Press Enter", (0, -1.2, z), scale=0.0045, id=ids()))
+        cover.child(centred_label("CoverHint", "Press Enter or Space", (0, -1.2, z), scale=0.0045, id=ids()))
     return menu
 
 
@@ -501,7 +557,7 @@ DEFAULT_LIGHT_OFFSET = (-50.0, 100.0, 0.0)
 
 
 def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None,
-               limit_y=-40.0, limits=((0.0, 0.0, 0.0, 4000.0, 4000.0),), heading=0.0):
+               limit_y=-40.0, limits=((0.0, 0.0, 0.0, 4000.0, 4000.0),), heading=0.0, keys_held=False):
     """The standard base of a game level; call it once from a level module.
 
     Adds the vehicle at `start` with the `LevelManager` on "Durvo", the HUD,
@@ -511,7 +567,8 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     level's own, and a level without one gets "Level3") and the map limits: each entry of `limits` is
     (x, y, z, width along x, depth along z) of a kill plane whose top
     is at `limit_y` (y is added to it). The vehicle faces `heading` degrees
-    about y from +z (90 faces +x). Returns the "Durvo" object."""
+    about y from +z (90 faces +x). `keys_held` shows the keys the player
+    holds on the HUD (the overworld). Returns the "Durvo" object."""
     # Every game level has a sky: the one given, else the level's own, else "Level3".
     skybox = skybox or level.settings.get("mSkybox") or "Level3"
     level.settings["mSkybox"] = skybox
@@ -527,7 +584,7 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     camera.add("LookAtWithTime", None)
     # 3D sound is heard from the player's view.
     camera.add("SoundListener", None)
-    hud(level)
+    hud(level, keys_held=keys_held)
     menu_screens(level, main_menu=False)
     ids = _Ids(BASE_IDS, BASE_IDS + 49)
     ox, oy, oz = LIGHT_OFFSETS.get(level.name, DEFAULT_LIGHT_OFFSET)

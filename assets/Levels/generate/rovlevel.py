@@ -13,6 +13,7 @@ import copy
 import json
 import math
 import os
+import struct
 
 # Engine file paths are written with backslashes, as the engine's own saves do.
 SEP = "\\"
@@ -107,6 +108,75 @@ def transform_json(obj):
     }
 
 
+def _camera_list_json(section):
+    # A renderable keeps the cameras it is hidden from as a set of object
+    # ids: the engine writes them sorted, and an empty set as [].
+    if isinstance(section, dict) and "mCameras" in section:
+        cameras = sorted(set(section["mCameras"] or []))
+        section["mCameras"] = cameras
+        if "size" in section:
+            section["size"] = len(cameras)
+    return section
+
+
+def _engine_section(name, section):
+    section = _camera_list_json(section)
+    # A model with an outline writes the outline's colour, black unless set.
+    if name == "ModelRenderer" and isinstance(section, dict) and section.get("mOutlineActive"):
+        section.setdefault("mOutlineColor", vec(0, 0, 0))
+    return section or None
+
+
+def component_map_json(components, ids):
+    """An object's component map as the engine writes it: a component that
+    saves nothing is null, and an object without components has null."""
+    sections = resolve_refs(components, ids)
+    return {name: _engine_section(name, section) for name, section in sections.items()} or None
+
+
+# Components that make a collectible for their object when a level loads
+# (the member that asks for it): the engine puts each such object, which it
+# never saves, right after the top-level object that made it, and a save
+# leaves null in its place.
+DROP_MAKERS = {"DestroyingDecorative": "mDropsKey", "Turret": "mDropsScrew", "Kamikaze": "mDropsScrew",
+               "FlyingTurret": "mDropsScrew"}
+DROP_ARCHETYPE = "DroppedCollectible"
+
+
+def _drops_made(obj):
+    made = sum(1 for name, member in DROP_MAKERS.items()
+               if isinstance(obj.components.get(name), dict) and obj.components[name].get(member))
+    return made + sum(_drops_made(child) for child in obj.children)
+
+
+def _top_level_list(objects, form, with_drops):
+    entries = []
+    for obj in objects:
+        entries.append(form(obj))
+        if with_drops:
+            entries.extend([None] * _drops_made(obj))
+    # A skipped object with nothing written after it leaves no entry.
+    while entries and entries[-1] is None:
+        entries.pop()
+    return entries
+
+
+# The level settings the engine writes for a level that does not set them.
+DEFAULT_SETTINGS = {
+    "mActualEffect": 0,
+    "mClearColor": {"x": 0.0, "y": 0.0, "z": 0.0},
+    "mLevelMusic.FadeInOut[0]": 0.0,
+    "mLevelMusic.FadeInOut[1]": 0.0,
+    "mLevelMusic.Mute": False,
+    "mLevelMusic.Name": "",
+    "mLevelMusic.Pause": False,
+    "mLevelMusic.Volume": 0.0,
+    "mLevelMusic.mStartWithMusic": False,
+    "mSkybox": "",
+    "mUseSkyBox": False,
+}
+
+
 def resolve_refs(value, ids):
     if isinstance(value, Ref):
         return ids[id(value.target)]
@@ -171,6 +241,9 @@ class Level:
     def use_archetype(self, name):
         self.use("Archetypes", "Archetypes/%s.json" % name)
 
+    def uses_archetype(self, name):
+        return "assets" + SEP + "Archetypes" + SEP + name + ".json" in self.assets["Archetypes"]
+
     def use_sound(self, file_name):
         self.use("Sounds", "Sounds/" + file_name)
 
@@ -213,7 +286,7 @@ class Level:
         def obj_json(o):
             form = {
                 "mArchetype": o.archetype,
-                "mComponentMap": resolve_refs(o.components, ids) or None,
+                "mComponentMap": component_map_json(o.components, ids),
                 "mId": ids[id(o)],
                 "mName": o.name,
                 "mTag": list(o.tags) or None,
@@ -225,16 +298,28 @@ class Level:
 
         root = {
             "mArchetype": "",
-            "mChildList": [obj_json(o) for o in self.objects],
+            "mChildList": _top_level_list(self.objects, obj_json, self.uses_archetype(DROP_ARCHETYPE)),
+            "mComponentMap": None,
             "mId": 0,
             "mName": "RootOfWorld",
+            "mTag": None,
+            "mTransform": transform_json(Obj("RootOfWorld")),
         }
-        return {"GameObjects": root, "LevelSettings": self.settings}
+        return {"GameObjects": root, "LevelSettings": dict(DEFAULT_SETTINGS, **self.settings)}
 
     def assets_json(self):
+        # The engine keeps each kind by resource name (the file name without
+        # its extension) and writes it in that order. A level opened in the
+        # editor also holds what start-up loads: the splash logo and the
+        # editor's camera.
+        lists = {kind: list(paths) for kind, paths in self.assets.items()}
+        for kind, path in ENGINE_ASSETS:
+            entry = "assets" + SEP + path.replace("/", SEP)
+            if entry not in lists[kind]:
+                lists[kind].append(entry)
         return {
-            kind: [{"MetaFile": "", "PathFile": p} for p in paths] or None
-            for kind, paths in self.assets.items()
+            kind: [{"MetaFile": "", "PathFile": p} for p in sorted(paths, key=_resource_order)] or None
+            for kind, paths in lists.items()
         }
 
     def entry_json(self):
@@ -252,7 +337,7 @@ def archetype_json(obj):
 
     def arch(o):
         form = {
-            "mComponentMap": resolve_refs(o.components, ids) or None,
+            "mComponentMap": component_map_json(o.components, ids),
             "mName": o.name,
             "mTag": list(o.tags) or None,
             "mTransform": transform_json(o),
@@ -264,9 +349,31 @@ def archetype_json(obj):
     return arch(obj)
 
 
+# What the engine itself loads at start-up into the resources a level saves.
+ENGINE_ASSETS = (("Textures", "Textures/Morvane_logo_red.png"), ("Archetypes", "Archetypes/EditorCamera.json"))
+
+
+def _resource_order(entry):
+    # The resource name as the engine takes it from a path: the last part,
+    # without what follows its last dot (bytes compared, as std::string does).
+    name = entry.rsplit(SEP, 1)[-1]
+    if "." in name:
+        name = name[:name.rindex(".")]
+    return (name.encode("utf-8"), entry.encode("utf-8"))
+
+
+def _engine_float(value):
+    """The value as the engine holds it: its numbers are 32-bit floats."""
+    try:
+        return struct.unpack("<f", struct.pack("<f", value))[0]
+    except OverflowError:
+        return value
+
+
 def _number_text(value):
-    # The engine writes doubles with 17 significant digits and keeps a ".0".
-    text = "%.17g" % value
+    # The engine writes its floats widened to doubles, with 17 significant
+    # digits, and keeps a ".0".
+    text = "%.17g" % _engine_float(value)
     if "." not in text and "e" not in text and "inf" not in text and "nan" not in text:
         text += ".0"
     return text
@@ -371,6 +478,11 @@ def dumps(value):
     writer = _StyledText()
     writer.value(value)
     return "".join(writer.parts) + "\n"
+
+
+def dumps_object_file(value):
+    """A level or archetype file: the engine ends these with one more line end."""
+    return dumps(value) + "\n"
 
 
 def write_text(path, text):

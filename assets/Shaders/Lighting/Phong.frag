@@ -36,9 +36,11 @@ in vec2 vTexCoord;
 in vec4 vLightSpace;
 out vec4 FragColor;
 
-// The depth range of the shadow projections (Light::GetLightProjection).
+// The depth range of the shadow projections (ShadowFit::kNear, kFar).
 const float kShadowNear = 0.1;
 const float kShadowFar = 1000.0;
+// World size of one shadow-map texel for a sun; 0 for a spot light.
+uniform float ShadowTexel;
 
 // Distance from the light along its view for a depth of the shadow map: a
 // sun's depth is linear in it, a spot light's is not.
@@ -51,8 +53,11 @@ float ShadowDistance(float depth, bool perspective) {
 // 1 lit, 0 in shadow. The front light is the one that rendered the map.
 // The map holds the casters' back faces (it is drawn with front faces
 // culled), so a lit surface lies well in front of what it is compared with;
-// the bias is a few hundredths of a world unit, growing on grazing faces,
-// and never lifts a shadow off the object that casts it.
+// the bias is a few hundredths of a world unit, growing on grazing faces and
+// with the texels the filter reaches, and never lifts a shadow off the
+// object that casts it. The four texels around the point are compared and
+// blended by where the point falls between them, so an edge ramps across a
+// texel instead of stepping; the shadow fades out at the map's rim.
 float ShadowFactor(vec3 normal, vec3 toLight) {
     if (vLightSpace.w <= 0.0) return 1.0;   // no shadow projection (point light)
     vec3 coords = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
@@ -60,10 +65,22 @@ float ShadowFactor(vec3 normal, vec3 toLight) {
         return 1.0;
     bool perspective = Lights[0].type == 2;
     float cosine = clamp(dot(normal, toLight), 0.0, 1.0);
-    float bias = 0.02 + 0.05 * (1.0 - cosine);
-    float closest = ShadowDistance(texture(ShadowMap, coords.xy).r, perspective);
+    float slope = min(sqrt(1.0 - cosine * cosine) / max(cosine, 0.05), 4.0);
+    float bias = 0.02 + 0.05 * (1.0 - cosine) + ShadowTexel * (1.0 + slope);
     float here = ShadowDistance(coords.z, perspective);
-    return here - bias > closest ? 0.0 : 1.0;
+    ivec2 size = textureSize(ShadowMap, 0);
+    vec2 st = coords.xy * vec2(size) - 0.5;
+    ivec2 base = ivec2(floor(st));
+    vec2 f = st - vec2(base);
+    vec4 lit;
+    for (int i = 0; i < 4; ++i) {
+        ivec2 texel = clamp(base + ivec2(i & 1, i >> 1), ivec2(0), size - 1);
+        float closest = ShadowDistance(texelFetch(ShadowMap, texel, 0).r, perspective);
+        lit[i] = here - bias > closest ? 0.0 : 1.0;
+    }
+    float shade = mix(mix(lit[0], lit[1], f.x), mix(lit[2], lit[3], f.x), f.y);
+    vec2 rim = abs(coords.xy * 2.0 - 1.0);
+    return mix(shade, 1.0, smoothstep(0.85, 1.0, max(rim.x, rim.y)));
 }
 
 float Attenuation(Light light, float dist) {

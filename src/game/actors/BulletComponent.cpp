@@ -92,7 +92,7 @@ void BulletComponent::Update() {
     Spin();
     mOwner->mTransform.SetWorldPosition(mOwner->mTransform.mWorldPosition + mAim * mSpeed * dt);
     if (mAge > mTimeDestroy) {
-        if (mHitSound) mHitSound->PlaySound();
+        if (mHitSound) mHitSound->PlayOneShot();
         Explode();
     }
     SpinRotatingParticles();
@@ -120,7 +120,9 @@ void BulletComponent::SpinRotatingParticles() {
 
 void BulletComponent::OnCollisionEnter(Collider* other) {
     (void)other;
-    if (mHitSound) mHitSound->PlaySound();
+    // What the bullet hits often destroys it in the same frame, and with it
+    // a sound it keeps: the hit plays on a channel of its own.
+    if (mHitSound) mHitSound->PlayOneShot();
     if (mRotating && mRotating2) {
         if (auto* particles = mRotating->GetComponent<ParticleSystem>()) particles->mActive = false;
         if (auto* particles = mRotating2->GetComponent<ParticleSystem>()) particles->mActive = false;

@@ -115,10 +115,17 @@ bool DurvoCannonComponent::FireInput() const {
     return input->mMouseLeft == Pressed;
 }
 
-bool DurvoCannonComponent::MineInput() const {
+bool DurvoCannonComponent::MineInput() {
     InputManager* input = InputManager::Instance();
     if (input->mController) return input->mLeftTrigger > kTriggerOn;
-    return input->mMouseRight == Held;
+    const int state = input->mMouseRight;
+    const bool down = state == Pressed || state == Held;
+    // A click shorter than a frame shows only as Released, and one that
+    // lasts a frame as Pressed then Released: at a low frame rate that is
+    // how a player sets the mine off, so both count as one frame down.
+    const bool click = state == Released && !mMineButtonWasDown;
+    mMineButtonWasDown = down;
+    return down || click;
 }
 
 float DurvoCannonComponent::Pitch() const { return glm::eulerAngles(mOwner->mTransform.mQuat).x; }

@@ -96,10 +96,12 @@ public:
     // The turret's own world scale at rest, so its recoil swells from its
     // own size rather than the cannon's.
     glm::vec3 mTurretRestWorldScale{1.0f};
+    // The right button was seen down last frame.
+    bool mMineButtonWasDown = false;
 
 private:
     bool FireInput() const;
-    bool MineInput() const;
+    bool MineInput();
     float Pitch() const;
     void HandleMineInput(float dt);
     void ChargeMine(float dt);

@@ -12,6 +12,7 @@
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <imgui.h>
 
@@ -91,7 +92,8 @@ glm::vec2 DurvoComponent::Move(const glm::vec2& input, float dt) {
     if (!mBody) return input;
     const bool idle = input.x > -kDeadZone && input.x < kDeadZone && input.y > -kDeadZone && input.y < kDeadZone;
     if (idle) {
-        if (mFloorContacts != 0) mBody->mVelocity *= mStopDrag;
+        // mStopDrag is the share kept over a 60th of a second, whatever the frame rate.
+        if (mFloorContacts != 0) mBody->mVelocity *= std::pow(mStopDrag, dt * 60.0f);
         return input;
     }
     const glm::quat turretRotation = mTurret ? mTurret->mTransform.mWorldQuat : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

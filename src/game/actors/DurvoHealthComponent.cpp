@@ -125,7 +125,25 @@ void DurvoHealthComponent::Update() {
     }
 }
 
+namespace {
+
+bool EitherDown(InputManager* input, int left, int right) {
+    const KeyState a = input->GetKey(left);
+    const KeyState b = input->GetKey(right);
+    return a == Held || a == Pressed || b == Held || b == Pressed;
+}
+
+}  // namespace
+
+// The debug keys sit beside W/A/S/D: like the engine's hot keys they need
+// Ctrl and Shift held, so a player's Z, X and C do nothing.
+bool DurvoHealthComponent::DebugChordHeld() {
+    InputManager* input = InputManager::Instance();
+    return EitherDown(input, SDLK_LCTRL, SDLK_RCTRL) && EitherDown(input, SDLK_LSHIFT, SDLK_RSHIFT);
+}
+
 void DurvoHealthComponent::DebugKeys() {
+    if (!DebugChordHeld()) return;
     InputManager* input = InputManager::Instance();
     EventDispatcher* dispatcher = EventDispatcher::Instance();
     if (input->GetKey(SDLK_z) == Held) {

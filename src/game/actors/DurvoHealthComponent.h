@@ -65,6 +65,7 @@ public:
 
 private:
     void DebugKeys();
+    static bool DebugChordHeld();
     void UpdateDying();
     void FinishDeath();
     void BurnAndSpin();

@@ -8,6 +8,7 @@
 #include "game/actors/TurretBullet.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/ObjectPool.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/physics/Collider.h"
 #include <imgui.h>
 
@@ -42,6 +43,15 @@ void FlyingTurret::Initialize() {
     // The initial state is entered only when the turret is woken.
     mMachine.mInitialState = mMachine.GetState("GoingUp");
     CreateDrop();
+    HideDrop();
+}
+
+// The screw rides hidden until the turret blows apart: left visible, it
+// hung in the air where the turret slept.
+void FlyingTurret::HideDrop() {
+    GameObject* drop = LiveDrop();
+    if (!drop) return;
+    if (ModelRenderer* model = drop->GetComponent<ModelRenderer>()) model->mVisible = false;
 }
 
 void FlyingTurret::Awake() {
@@ -54,19 +64,38 @@ void FlyingTurret::Awake() {
 }
 
 void FlyingTurret::WakeUp() {
-    if (!mTarget) return;
+    // A turret shot down (even asleep) stays down: waking it would fly it
+    // about with its collider off, out of reach of every bullet.
+    if (!mTarget || mLife <= 0.0f) return;
     mEnabled = true;
-    mMachine.RequestState("GoingUp");
-    if (mMachine.mCurrentState != mGoingUp.get()) {
+    EnterNow(mGoingUp.get());
+    mGoingUp->mTargetHeight = mTarget->mTransform.mPosition.y + mHeight;
+    mGoingUp->mStartHeight = mOwner->mTransform.mWorldPosition.y;
+}
+
+// Switches now rather than at the next update: the machine's first update
+// would otherwise replace any request by its initial state.
+void FlyingTurret::EnterNow(State* state) {
+    mMachine.mNextState = state;
+    if (mMachine.mCurrentState != state) {
         if (mMachine.mCurrentState) {
             mMachine.mPreviousState = mMachine.mCurrentState;
             mMachine.mCurrentState->Exit();
         }
-        mMachine.mCurrentState = mGoingUp.get();
+        mMachine.mCurrentState = state;
     }
-    mGoingUp->Enter();
-    mGoingUp->mTargetHeight = mTarget->mTransform.mPosition.y + mHeight;
-    mGoingUp->mStartHeight = mOwner->mTransform.mWorldPosition.y;
+    state->Enter();
+}
+
+void FlyingTurret::StartDying() {
+    if (Collider* own = mOwner->GetComponent<Collider>()) {
+        own->mEnabled = false;
+        own->ClearContacts();
+    }
+    // Shot down while asleep: it wakes to blow apart, so its death runs and
+    // counts like any other.
+    mEnabled = true;
+    if (mMachine.mCurrentState != mFlyingTurretDeath.get()) EnterNow(mFlyingTurretDeath.get());
 }
 
 void FlyingTurret::Update() {
@@ -87,12 +116,7 @@ void FlyingTurret::OnCollisionEnter(Collider* other) {
     if (!other || !other->mOwner || !other->mOwner->mTag.HasTag("DurvoBullet")) return;
     StartHitPulse();
     mLife -= kBulletDamage;
-    if (mLife > 0.0f) return;
-    if (Collider* own = mOwner->GetComponent<Collider>()) {
-        own->mEnabled = false;
-        own->ClearContacts();
-    }
-    mMachine.RequestState("FlyingTurretDeath");
+    if (mLife <= 0.0f) StartDying();
 }
 
 void FlyingTurret::OnCollisionStay(Collider* other) {

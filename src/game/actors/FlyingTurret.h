@@ -4,7 +4,8 @@
  * by a FlyingEnemyActivator or the final boss; then it rises to a height
  * above the vehicle and hovers around it, bobbing, facing it and firing a
  * TurretBullet every 4 s. Each player bullet takes 20 life; at 0 it blows
- * apart and dies. Mine blasts do not hurt it (its maximum life stays 0).
+ * apart and dies, also when it was still asleep. Mine blasts do not hurt it
+ * (its maximum life stays 0). The screw it may carry stays hidden until then.
  *
  * Its object has the descendants "Explosion" (particles), "TurretCannon"
  * and "Helmet" with its own descendant "Helix".
@@ -20,6 +21,7 @@ class ChasePlayer;
 class FlyingTurretDeath;
 class GoingUp;
 class ObjectPool;
+class State;
 
 class FlyingTurret : public Enemy {
     VEXLOR_COMPONENT(FlyingTurret, Enemy)
@@ -55,4 +57,7 @@ public:
 
 private:
     void ReleaseBullets();
+    void HideDrop();
+    void StartDying();
+    void EnterNow(State* state);
 };

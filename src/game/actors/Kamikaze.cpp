@@ -1,5 +1,6 @@
 #include "game/actors/Kamikaze.h"
 
+#include "game/DebugLines.h"
 #include "game/actors/ActorLookup.h"
 #include "game/actors/EnemyJson.h"
 #include "game/actors/ParticleControl.h"
@@ -94,7 +95,7 @@ void Kamikaze::UpdateDying(float dt) {
     if (!FirstChildParticles()) return;
     mCurrentTimeExplode += dt;
     if (mExplodeDelay <= mCurrentTimeExplode) {
-        std::cout << "dieeeeeee" << std::endl;
+        DebugLines::Out() << "dieeeeeee" << std::endl;
         Die();
     }
 }
@@ -153,8 +154,8 @@ void Kamikaze::Chase(glm::vec3 direction) {
 
     const float dt = FrameDt();
     if (!mChaseStarted) {
-        std::cout << "diff : " << mOwner->mTransform.mWorldPosition.y - mSpawnHeight << std::endl;
-        std::cout << "mMaxHeight : " << mMaxHeight << std::endl;
+        DebugLines::Out() << "diff : " << mOwner->mTransform.mWorldPosition.y - mSpawnHeight << std::endl;
+        DebugLines::Out() << "mMaxHeight : " << mMaxHeight << std::endl;
         if (mAppearSound) mAppearSound->PlaySound();
         if (RigidBody* body = mOwner->GetComponent<RigidBody>()) {
             body->SetState(Dynamic);

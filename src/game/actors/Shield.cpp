@@ -4,7 +4,11 @@
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
 
-void Shield::OnCollisionStay(Collider* other) {
+void Shield::OnCollisionEnter(Collider* other) { BreakInBlast(other); }
+
+void Shield::OnCollisionStay(Collider* other) { BreakInBlast(other); }
+
+void Shield::BreakInBlast(Collider* other) {
     if (!other || !other->mOwner || other->mOwner->mName != "MineRange") return;
     GameObject* mineObject = other->mOwner->mParent;
     Mine* mine = mineObject ? mineObject->GetComponent<Mine>() : nullptr;

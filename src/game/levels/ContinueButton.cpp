@@ -37,3 +37,9 @@ void ContinueButton::ActInMainMenu() {
         mSelected = true;
     }
 }
+
+bool ContinueButton::Back() {
+    if (!mConfirmation.mConfirming) return false;
+    mConfirmation.Decline(mOwner->mName, kNewGameText);
+    return true;
+}

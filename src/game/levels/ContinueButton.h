@@ -9,6 +9,7 @@ class ContinueButton : public MenuButton {
 public:
     ~ContinueButton() override = default;
     void PausedUpdate() override;
+    bool Back() override;
     void Awake() override;
 
     MenuConfirmation mConfirmation;

@@ -29,6 +29,12 @@ void CreditsButton::Toggle() {
     if (Path3D* path = CreditsPath()) path->mCurrentTime = 0.0f;
 }
 
+bool CreditsButton::Back() {
+    if (!mShowing) return false;
+    Toggle();
+    return true;
+}
+
 void CreditsButton::Close() {
     mShowing = false;
     Menu::SetCameraEnabled("DurvoCamera", true);

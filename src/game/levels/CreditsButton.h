@@ -9,6 +9,7 @@ public:
     ~CreditsButton() override = default;
     void PausedUpdate() override;
     void Close() override;
+    bool Back() override;
 
     bool mShowing = false;
 

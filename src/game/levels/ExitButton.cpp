@@ -1,6 +1,7 @@
 #include "game/levels/ExitButton.h"
 
 #include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/ecs/GameObject.h"
 
 void ExitButton::PausedUpdate() {
     MenuButton::PausedUpdate();
@@ -12,4 +13,10 @@ void ExitButton::PausedUpdate() {
     } else if (!mConfirmation.mConfirming) {
         mSelected = true;
     }
+}
+
+bool ExitButton::Back() {
+    if (!mConfirmation.mConfirming) return false;
+    mConfirmation.Decline(mOwner->mName);
+    return true;
 }

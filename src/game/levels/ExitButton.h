@@ -9,5 +9,6 @@ class ExitButton : public MenuButton {
 public:
     ~ExitButton() override = default;
     void PausedUpdate() override;
+    bool Back() override;
     MenuConfirmation mConfirmation;
 };

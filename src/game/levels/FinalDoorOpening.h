@@ -1,7 +1,10 @@
 #pragma once
 /*
- * FinalDoorOpening: lowers the level's final door by its own height over
- * 5 s once every objective is beaten.
+ * FinalDoorOpening: lowers the level's final door over 5 s once every
+ * objective of the level is beaten, and leaves it sunk when the level is
+ * entered with its objectives already beaten. The door sinks a little more
+ * than its height, so that its top ends below the floor it stood on rather
+ * than in the floor's plane.
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
@@ -15,6 +18,8 @@ class FinalDoorOpening : public Component, public korb::Listener {
 
 public:
     static constexpr float kOpeningSpeed = 0.2f;
+    // How far below the floor's surface the sunk door's top ends.
+    static constexpr float kSinkBelowFloor = 0.05f;
 
     FinalDoorOpening();
     ~FinalDoorOpening() override;
@@ -29,5 +34,13 @@ public:
     float mTime = 0.0f;
 
 private:
+    // The first frame of play: the progress is applied by then.
+    void StandOpenWhenAlreadyBeaten();
+    void StartOpening();
+    void MoveAlong(float t);
+    static bool LevelObjectivesBeaten();
+
+    bool mChecked = false;
+    bool mOpening = false;
     korb::HandlerMap mHandlers;
 };

@@ -1,6 +1,7 @@
 #include "game/levels/FullScreen.h"
 
 #include "game/levels/MenuHooks.h"
+#include "game/levels/MenuVisibility.h"
 #include "vexlorengine/core/WindowSettings.h"
 #include "vexlorengine/ecs/Manager.h"
 
@@ -11,10 +12,15 @@ void ToggleSlider() {
     GameObject* slider = ObjectManager::Instance()->FindByName("Fullscreen slider");
     if (slider && MenuHooks::Get().toggleSlider) MenuHooks::Get().toggleSlider(slider);
 }
+
+// The slider alone did not say which end meant on.
+void ShowState(bool on) { MenuVisibility::ShowSwitchState("FullscreenState", on); }
 }  // namespace
 
 void FullScreen::Awake() {
-    if (!WindowSettings::Instance()->mFullScreen) ToggleSlider();
+    const bool full = WindowSettings::Instance()->mFullScreen;
+    if (!full) ToggleSlider();
+    ShowState(full);
 }
 
 void FullScreen::PausedUpdate() {
@@ -28,4 +34,5 @@ void FullScreen::PausedUpdate() {
         window->mFullScreen = true;
     }
     ToggleSlider();
+    ShowState(window->mFullScreen);
 }

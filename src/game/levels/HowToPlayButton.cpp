@@ -8,12 +8,21 @@
 
 void HowToPlayButton::PausedUpdate() {
     MenuButton::PausedUpdate();
-    if (!IsPressed()) return;
-    mShowing = !mShowing;
+    if (IsPressed()) Show(!mShowing);
+}
+
+void HowToPlayButton::Show(bool showing) {
+    mShowing = showing;
     Menu::SetCameraEnabled("CameraMenu", !mShowing);
     Menu::SetCameraEnabled("ControlsCamera", mShowing);
     Menu::Instance()->mNavigationLocked = mShowing;
     ShowControls(mShowing);
+}
+
+bool HowToPlayButton::Back() {
+    if (!mShowing) return false;
+    Show(false);
+    return true;
 }
 
 void HowToPlayButton::Close() {

@@ -9,9 +9,11 @@ public:
     ~HowToPlayButton() override = default;
     void PausedUpdate() override;
     void Close() override;
+    bool Back() override;
 
     bool mShowing = false;
 
 private:
+    void Show(bool showing);
     void ShowControls(bool visible);
 };

@@ -107,9 +107,12 @@ void LevelManager::Awake() {
         if (level && !level->mPassedLevel) {
             // The level starts afresh: the keys it had beaten can be taken
             // again, so they leave the count now instead of counting twice.
+            const int keys = settings->mCollectedKeys;
             ReturnBeatenKeys();
             Refresh();
             Recompute();
+            // The reset level is on disk now; the count must match it.
+            if (settings->mCollectedKeys != keys) settings->SaveProgress();
         }
         mCheckPointID = 0;
     }
@@ -352,6 +355,9 @@ void LevelManager::OnObjectiveBeaten(const ObjectiveBeaten& event) {
     ++mObjectives.mCount;
     SendObjectivesHUD();
     ++GlobalSettings::Instance()->mCollectedKeys;
+    // The key and the count that includes it reach the disk together.
+    WriteActualStatus();
+    GlobalSettings::Instance()->SaveProgress();
     for (const auto& entry : mObjectives.mEntries) {
         if (!entry.second) return;
     }
@@ -366,5 +372,6 @@ void LevelManager::StartNewGame() {
     GlobalSettings* settings = GlobalSettings::Instance();
     for (auto& level : settings->mLevels) level.second->mPassedLevel = false;
     settings->mCollectedKeys = 0;
+    settings->SaveProgress();
     settings->ChangeLevel("Overworld");
 }

@@ -45,6 +45,13 @@ bool ButtonPressed(SDL_GameControllerButton button) {
     return InputManager::Instance()->GetButton(static_cast<uint8_t>(button)) == Pressed;
 }
 
+// Escape or the controller's B leave a sub-screen for the screen it came from.
+bool BackKeyPressed() {
+    InputManager* input = InputManager::Instance();
+    if (input->mController != nullptr && ButtonPressed(SDL_CONTROLLER_BUTTON_B)) return true;
+    return KeyPressed(SDLK_ESCAPE);
+}
+
 bool PauseKeyPressed() { return ButtonPressed(SDL_CONTROLLER_BUTTON_START) || KeyPressed(SDLK_ESCAPE); }
 
 bool CoverDismissKeyPressed() {
@@ -198,10 +205,20 @@ void Menu::MarkPlayButtonSelected() {
 
 void Menu::PausedUpdate() {
     Menu* shared = Instance();
+    // A sub-screen takes the back key first, so it does not also close the pause menu.
+    if (shared->mOpen && BackKeyPressed() && shared->BackOut()) return;
     if (shared->mOpen) shared->Navigate();
     if (!shared->mIsMainMenu && PauseKeyPressed() && Find("CameraMenu") != nullptr && shared->mOpen) {
         shared->ClosePauseMenu();
     }
+}
+
+bool Menu::BackOut() {
+    for (const auto& entry : mButtonMap) {
+        MenuButton* button = entry.second ? entry.second->GetDerivedComponent<MenuButton>() : nullptr;
+        if (button && button->Back()) return true;
+    }
+    return false;
 }
 
 void Menu::ClosePauseMenu() {

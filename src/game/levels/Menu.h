@@ -52,6 +52,9 @@ public:
     // Selects the object of that name and sets its button's selected flag;
     // a name that matches no object leaves the selection as it is.
     void SelectByName(const std::string& name);
+    // The sub-screen that shows goes back to the screen it was opened from;
+    // false when the button screen itself shows.
+    bool BackOut();
     // Drops every link into the level's object tree.
     void ForgetLevel();
 

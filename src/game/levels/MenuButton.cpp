@@ -19,12 +19,14 @@ void MenuButton::PausedUpdate() {
     else if (!mSelected && mGrown) Shrink();
 }
 
+// The plates are centred quads: growing the scale alone keeps the plate on
+// its own centre. Moving it back by the growth as well pushed its left edge
+// over the neighbour beside it and left its caption and marks off centre.
 void MenuButton::Grow() {
     Transform& transform = mOwner->mTransform;
     mGrowY = 0.25f * transform.mScale.y;
     mGrowX = 0.25f * transform.mScale.x;
     transform.mScale += glm::vec3(mGrowX, mGrowY, 0.0f);
-    transform.mPosition -= glm::vec3(mGrowX, mGrowY, 0.0f);
     transform.Update();
     mGrown = true;
 }
@@ -32,7 +34,6 @@ void MenuButton::Grow() {
 void MenuButton::Shrink() {
     Transform& transform = mOwner->mTransform;
     transform.mScale -= glm::vec3(mGrowX, mGrowY, 0.0f);
-    transform.mPosition += glm::vec3(mGrowX, mGrowY, 0.0f);
     transform.Update();
     mGrown = false;
 }

@@ -26,6 +26,9 @@ public:
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
     virtual void Close() {}
+    // Leaves the screen this button opened (Escape, or the controller's B),
+    // back to the screen it was opened from; false when none of its own shows.
+    virtual bool Back() { return false; }
 
     // Controller A (with a controller connected) or Space went down this frame.
     static bool PressedThisFrame();

@@ -31,11 +31,16 @@ bool MenuConfirmation::Ask(const std::string& ownerName, const std::string& text
     }
     if (!MenuButton::PressedThisFrame()) return false;
     if (menu->mSelected == nullptr || menu->mSelected->mName != "No") return true;
+    Decline(ownerName, textName);
+    return false;
+}
+
+void MenuConfirmation::Decline(const std::string& ownerName, const std::string& textName) {
+    Menu* menu = Menu::Instance();
     Menu::SetCameraEnabled("CameraMenu", true);
     Menu::SetCameraEnabled("CameraSure", false);
     if (!textName.empty()) MenuVisibility::SetVisible(textName, false);
     mConfirming = mArmed = mNoSelected = false;
     if (MenuButton* no = menu->GetSelectedButton()) no->mSelected = false;
     menu->SelectByName(ownerName);
-    return false;
 }

@@ -12,6 +12,8 @@ public:
     // True when the player confirmed. ownerName is the asking button's object;
     // textName, when not empty, names an object shown while the screen is up.
     bool Ask(const std::string& ownerName, const std::string& textName = std::string());
+    // The answer "No": back to the button screen with the asking button selected.
+    void Decline(const std::string& ownerName, const std::string& textName = std::string());
 
     bool mConfirming = false;
     bool mArmed = false;

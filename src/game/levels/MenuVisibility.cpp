@@ -13,4 +13,9 @@ void SetVisible(GameObject* object, bool visible) {
     IRenderable* renderable = object ? object->GetDerivedComponent<IRenderable>() : nullptr;
     if (renderable) renderable->mVisible = visible;
 }
+
+void ShowSwitchState(const std::string& prefix, bool on) {
+    SetVisible(prefix + "On", on);
+    SetVisible(prefix + "Off", !on);
+}
 }  // namespace MenuVisibility

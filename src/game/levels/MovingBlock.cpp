@@ -27,6 +27,7 @@ void MovingBlock::Update() {
 }
 
 void MovingBlock::CarryRiders(const glm::vec3& move, const glm::vec3& turn) {
+    DropGoneRiders();
     for (GameObject* rider : mRiders) {
         // SetWorldPosition converts into the parent's space when there is one.
         rider->mTransform.SetWorldPosition(rider->mTransform.mWorldPosition + move);
@@ -40,6 +41,15 @@ void MovingBlock::OnCollisionEnter(Collider* other) {
 }
 
 void MovingBlock::OnCollisionExit(Collider* other) {
+    // A rider being destroyed reports its exit with its handle already
+    // reading null: it cannot be matched and is dropped with the others.
+    DropGoneRiders();
     auto it = std::find(mRiders.begin(), mRiders.end(), other->mOwner);
     if (it != mRiders.end()) mRiders.erase(it);
+}
+
+void MovingBlock::DropGoneRiders() {
+    mRiders.erase(std::remove_if(mRiders.begin(), mRiders.end(),
+                                 [](const ObjectHandle& rider) { return rider.Get() == nullptr; }),
+                  mRiders.end());
 }

@@ -27,4 +27,6 @@ public:
 
 private:
     void CarryRiders(const glm::vec3& move, const glm::vec3& turn);
+    // Entries whose object is gone (destroyed, not replaced) are removed.
+    void DropGoneRiders();
 };

@@ -15,6 +15,20 @@ void ObjectivesHUD::Initialize() { mIcon = mOwner->AddComponent<ModelRenderer>()
 void ObjectivesHUD::OnObjectivesHUDUpdate(const ObjectivesHUDUpdate& event) {
     // Compared as unsigned, as the count has always been.
     if (mIcon && static_cast<unsigned>(event.mCount) >= static_cast<unsigned>(mPos)) mIcon->mMaterialFromLoad = false;
+    ShowSlot(mPos <= event.mTotal);
+}
+
+void ObjectivesHUD::ShowSlot(bool used) {
+    if (used == !mSlotHidden) return;
+    Transform& transform = mOwner->mTransform;
+    if (used) {
+        transform.mScale = mSlotScale;
+    } else {
+        mSlotScale = transform.mScale;
+        transform.mScale = glm::vec3(0.0f);
+    }
+    transform.Update();
+    mSlotHidden = !used;
 }
 
 void ObjectivesHUD::Edit() { ImGui::InputInt("Pos on hud", &mPos, 1, 100); }

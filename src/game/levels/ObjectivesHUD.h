@@ -5,9 +5,13 @@
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
+#include <glm/glm.hpp>
+
 class ModelRenderer;
 
-// One key icon of the HUD, lit once the beaten objectives reach mPos.
+// One key icon of the HUD, lit once the beaten objectives reach mPos. A
+// level with fewer keys than the HUD has icons shows only its own: an icon
+// past the level's key count shrinks to nothing.
 class ObjectivesHUD : public Component, public korb::Listener {
     VEXLOR_COMPONENT(ObjectivesHUD, Component)
 
@@ -26,5 +30,11 @@ public:
     int mPos = 0;
 
 private:
+    // The cinematics switch the HUD's renderables on and off as a whole, so
+    // an unused icon is hidden by its scale rather than its visible flag.
+    void ShowSlot(bool used);
+
+    bool mSlotHidden = false;
+    glm::vec3 mSlotScale{1.0f};
     korb::HandlerMap mHandlers;
 };

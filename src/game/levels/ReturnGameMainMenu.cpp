@@ -2,6 +2,7 @@
 
 #include "game/levels/Menu.h"
 #include "vexlorengine/core/GlobalSettings.h"
+#include "vexlorengine/ecs/GameObject.h"
 
 void ReturnGameMainMenu::PausedUpdate() {
     MenuButton::PausedUpdate();
@@ -18,4 +19,10 @@ void ReturnGameMainMenu::PausedUpdate() {
     } else if (!mConfirmation.mConfirming) {
         mSelected = true;
     }
+}
+
+bool ReturnGameMainMenu::Back() {
+    if (!mConfirmation.mConfirming) return false;
+    mConfirmation.Decline(mOwner->mName);
+    return true;
 }

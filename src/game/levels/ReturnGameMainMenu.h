@@ -9,5 +9,6 @@ class ReturnGameMainMenu : public MenuButton {
 public:
     ~ReturnGameMainMenu() override = default;
     void PausedUpdate() override;
+    bool Back() override;
     MenuConfirmation mConfirmation;
 };

@@ -8,5 +8,9 @@ class ReturnMainMenu : public MenuButton {
 public:
     ~ReturnMainMenu() override = default;
     void PausedUpdate() override;
+    bool Back() override;
+
+private:
+    void Return();
 
 };

@@ -1,6 +1,7 @@
 #include "game/levels/VSYNC.h"
 
 #include "game/levels/MenuHooks.h"
+#include "game/levels/MenuVisibility.h"
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/ecs/Manager.h"
 
@@ -12,10 +13,14 @@ void ToggleSlider() {
     GameObject* slider = ObjectManager::Instance()->FindByName("Vsync slider");
     if (slider && MenuHooks::Get().toggleSlider) MenuHooks::Get().toggleSlider(slider);
 }
+
+// The slider alone did not say which end meant on.
+void ShowState(bool on) { MenuVisibility::ShowSwitchState("VsyncState", on); }
 }  // namespace
 
 void VSYNC::Awake() {
     mVSYNCEnable = FrameRateController::Instance()->mFrameRateLimited;
+    ShowState(mVSYNCEnable);
     if (mVSYNCEnable) {
         SDL_GL_SetSwapInterval(1);
         return;
@@ -31,6 +36,7 @@ void VSYNC::PausedUpdate() {
     SDL_GL_SetSwapInterval(mVSYNCEnable ? 1 : 0);
     FrameRateController::Instance()->mFrameRateLimited = mVSYNCEnable;
     ToggleSlider();
+    ShowState(mVSYNCEnable);
 }
 
 void VSYNC::Edit() {

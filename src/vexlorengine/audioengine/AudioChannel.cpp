@@ -74,6 +74,11 @@ AudioResult AudioChannel::Set3DAttributes(const glm::vec3* position, const glm::
     return AudioResult::Ok;
 }
 
+void AudioChannel::Get3DAttributes(glm::vec3* position, glm::vec3* velocity) const {
+    if (position) *position = mPosition;
+    if (velocity) *velocity = mVelocity;
+}
+
 AudioResult AudioChannel::Set3DMinMaxDistance(float minDistance, float maxDistance) {
     mMinDistance = std::max(0.0f, minDistance);
     mMaxDistance = std::max(mMinDistance, maxDistance);
@@ -135,6 +140,32 @@ float AudioChannel::GetEffectiveGain() const {
     return std::max(0.0f, gain);
 }
 
+float AudioChannel::PeakBound() const {
+    if (mSource == 0 || !mSound || mState != State::Playing || IsEffectivelyPaused()) return 0.0f;
+    // A sound that plays again may still reach its loudest part.
+    const bool again = (mSound->GetMode() & AudioMode::kLoop) != 0 && mLoopCount != 0;
+    ALint offset = 0;
+    if (!again) alGetSourcei(mSource, AL_SAMPLE_OFFSET, &offset);
+    const float peak = again ? mSound->GetPeaks().Whole() : mSound->GetPeaks().From(static_cast<uint64_t>(offset));
+    // OpenAL holds a source's gain at 1 at most.
+    return peak * std::min(1.0f, GetEffectiveGain()) * DistanceGain();
+}
+
+// The roll-off OpenAL gives the source, from the same distances and model.
+float AudioChannel::DistanceGain() const {
+    const bool spatial = mSound && (mSound->GetMode() & AudioMode::kSpatial) && mPlaced && !mHeadRelative;
+    if (!spatial || !mSystem) return 1.0f;
+    const float rolloff = mSystem->RolloffScale();
+    const float maxDistance = std::max(mMaxDistance, mMinDistance + 1e-4f);
+    const float distance = std::clamp(glm::length(mPosition - mSystem->mListener.mPosition), mMinDistance, maxDistance);
+    const bool linear = (mSound->GetMode() & AudioMode::kLinearRolloff) != 0 || !mSystem->HasSourceDistanceModel();
+    if (linear) {
+        return std::clamp(1.0f - rolloff * (distance - mMinDistance) / (maxDistance - mMinDistance), 0.0f, 1.0f);
+    }
+    const float denominator = mMinDistance + rolloff * (distance - mMinDistance);
+    return denominator > 0.0f ? std::min(1.0f, mMinDistance / denominator) : 1.0f;
+}
+
 bool AudioChannel::IsEffectivelyPaused() const {
     if (mPaused) return true;
     for (const AudioBus* bus = mGroup; bus; bus = bus->GetParentGroup()) {
@@ -160,7 +191,12 @@ void AudioChannel::Refresh() {
         Begin(now);
     }
     if (mSource == 0) return;
-    alSourcef(mSource, AL_GAIN, GetEffectiveGain());
+    const float gain = GetEffectiveGain();
+    alSourcef(mSource, AL_GAIN, gain);
+    // A louder channel may take the mix over the top: the limiter looks
+    // again before the device mixes it.
+    if (gain > mAppliedGain || (!hold && mSourcePaused)) mSystem->LimitMix();
+    mAppliedGain = gain;
     if (hold && !mSourcePaused) {
         alSourcePause(mSource);
         mSourcePaused = true;
@@ -195,7 +231,10 @@ void AudioChannel::Begin(uint64_t now) {
         alSourcei(mSource, AL_LOOPING, AL_FALSE);
     }
     ApplySpatial();
-    alSourcef(mSource, AL_GAIN, GetEffectiveGain());
+    mAppliedGain = GetEffectiveGain();
+    alSourcef(mSource, AL_GAIN, mAppliedGain);
+    // The limiter counts the new sound in before it is heard.
+    mSystem->LimitMix();
     alSourcePlay(mSource);
     mSourcePaused = false;
 }

@@ -51,6 +51,7 @@ public:
 
     // Null arguments leave that value as it is.
     AudioResult Set3DAttributes(const glm::vec3* position, const glm::vec3* velocity);
+    void Get3DAttributes(glm::vec3* position, glm::vec3* velocity) const;
     AudioResult Set3DMinMaxDistance(float minDistance, float maxDistance);
     // Angles in degrees; the cone points along +Z. An outside angle of 0 (or
     // an inside angle of 360) means no cone.
@@ -70,6 +71,10 @@ public:
 
     // Volume x fade x buses, 0 when muted anywhere; no roll-off or cone.
     float GetEffectiveGain() const;
+    // The most this channel can still put into the mix from where it plays
+    // (its loudest sample to come x gain x distance roll-off); 0 when it is
+    // not heard.
+    float PeakBound() const;
     bool IsEffectivelyPaused() const;
     bool IsVirtual() const { return mSource == 0; }
     AudioSound* GetSound() const { return mSound; }
@@ -93,6 +98,7 @@ private:
     void CatchUp();
     void PollFinished(uint64_t now);
     void ApplySpatial();
+    float DistanceGain() const;
     void ReleaseSource();
     void DetachSound() { mSound = nullptr; }
     void DetachGroup() { mGroup = nullptr; }
@@ -129,4 +135,5 @@ private:
     double mVirtualFrames = 0.0;
     uint64_t mLastClock = 0;
     bool mSourcePaused = false;
+    float mAppliedGain = 0.0f;
 };

@@ -49,6 +49,7 @@ int AudioSound::Decode(const std::string& nativePath, std::vector<int16_t>& pcm,
 
 void AudioSound::Upload(const std::vector<int16_t>& pcm) {
     mFrames = pcm.size();
+    mPeaks = PeakEnvelope(pcm);
     if (!mSystem || mSystem->IsSilent()) return;
     alGetError();
     alGenBuffers(1, &mBuffer);

@@ -4,6 +4,8 @@
  * channels. Made by AudioSystem::CreateSound; whoever holds the unique_ptr
  * owns it. Releasing a sound stops the channels that play it.
  */
+#include "vexlorengine/audioengine/PeakEnvelope.h"
+
 #include <AL/al.h>
 
 #include <cstdint>
@@ -24,6 +26,7 @@ public:
     uint64_t GetLength() const { return mFrames; }
     const std::string& GetPath() const { return mPath; }
     ALuint GetBuffer() const { return mBuffer; }
+    const PeakEnvelope& GetPeaks() const { return mPeaks; }
 
 private:
     friend class AudioSystem;
@@ -40,4 +43,5 @@ private:
     int mSampleRate = 0;
     uint64_t mFrames = 0;
     ALuint mBuffer = 0;
+    PeakEnvelope mPeaks;
 };

@@ -102,7 +102,18 @@ AudioResult AudioSystem::Update() {
     if (!mInitialized) return AudioResult::NotInitialized;
     const std::vector<AudioChannel*> channels = mChannels;
     for (AudioChannel* channel : channels) channel->Refresh();
+    // What has played on needs less room: the gain comes back up.
+    LimitMix();
     return AudioResult::Ok;
+}
+
+void AudioSystem::LimitMix() {
+    float bound = 0.0f;
+    for (const AudioChannel* channel : mChannels) bound += channel->PeakBound();
+    const float gain = bound > kMixCeiling ? kMixCeiling / bound : 1.0f;
+    if (gain == mLimiterGain) return;
+    mLimiterGain = gain;
+    if (mContext) alListenerf(AL_GAIN, gain);
 }
 
 AudioResult AudioSystem::Release() {
@@ -132,6 +143,7 @@ AudioResult AudioSystem::Release() {
         mDevice = nullptr;
     }
     mDeviceClock = nullptr;
+    mLimiterGain = 1.0f;
     mSourcesInUse = 0;
     mInitialized = false;
     mSilent = false;

@@ -87,6 +87,13 @@ public:
     AudioResult UnloadAll();
     const std::vector<std::unique_ptr<AudioBank>>& GetBanks() const { return mBanks; }
 
+    // The master limiter: the gain (0..1) on the whole mix that keeps the
+    // playing sounds, at the most they can still reach together, below
+    // kMixCeiling. Looked at every Update and whenever a channel gets louder.
+    static constexpr float kMixCeiling = 0.9f;
+    float GetLimiterGain() const { return mLimiterGain; }
+    void LimitMix();
+
     uint64_t GetDSPClock() const;
     int OutputRate() const { return mOutputRate; }
     std::string DeviceName() const;
@@ -137,6 +144,7 @@ private:
     float mDistanceFactor = 1.0f;
     float mRolloffScale = 1.0f;
     AudioAttributes3D mListener;
+    float mLimiterGain = 1.0f;
 
     LPALCGETINTEGER64VSOFT mDeviceClock = nullptr;
     std::chrono::steady_clock::time_point mStart;

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include <algorithm>
-
 namespace {
 BaseAudioEngine& Engine() { return *BaseAudioEngine::Instance(); }
 AudioImplementation& Impl() { return *AudioImplementation::Instance(); }
@@ -45,10 +43,30 @@ void SoundSource::TakeMotion(glm::vec3& position, glm::vec3& velocity) {
 void SoundSource::PlaySound() {
     if (name == "Choose Sound" || Engine().IsChannelPlaying(mId)) return;
     mId = Engine().PlaySound(name, 0.0f, mLoopCount, SoundType);
+    // The last 3D update may lie far back (nothing played since, or never):
+    // the way the object went since then is no motion of this sound, and its
+    // Doppler shift would put a short sound a fifth lower.
+    if (mTransform) mPreviousPosition = mTransform->mWorldPosition;
     Update3DAttributes();
     Engine().SetChannelMute(mId, mute);
     Engine().SetChannelVolume(mId, volume);
     Engine().SetChannelPaused(mId, paused);
+}
+
+void SoundSource::PlayOneShot() {
+    if (SourceType != kSound || name == "Choose Sound") return;
+    // A channel nobody keeps must end by itself.
+    const int32_t id = Engine().PlaySound(name, 0.0f, std::max(0, mLoopCount), SoundType);
+    AudioChannel* channel = Impl().FindChannel(id);
+    if (!channel) return;
+    const glm::vec3 position = mTransform ? mTransform->mWorldPosition : glm::vec3(0.0f);
+    const glm::vec3 still(0.0f);
+    channel->Set3DAttributes(&position, &still);
+    channel->Set3DMinMaxDistance(ScopeDistance[0], ScopeDistance[1]);
+    channel->Set3DConeSettings(ConeSettings[0], ConeSettings[1], ConeSettings[2]);
+    Engine().SetChannelMute(id, mute);
+    Engine().SetChannelVolume(id, volume);
+    Engine().SetChannelPaused(id, paused);
 }
 
 void SoundSource::PlayEvent() {

@@ -4,7 +4,7 @@
  * (SourceType 1) at its object's place, on the bus SoundType (0 "Music",
  * 1 "SFX"). Game code calls PlaySound or PlayEvent; to stop or ask about
  * it, use BaseAudioEngine with mId. Nothing plays by itself at level start.
- * Destroying the source stops what it plays.
+ * Destroying the source stops what it plays, except a one-shot.
  *
  * File form: "name", "paused", "mute", "volume", "mLoopCount", "Debug",
  * "SourceType", "SoundType", "ScopeDistance[0..1]", "ConeSettings[0..2]",
@@ -37,6 +37,10 @@ public:
     void FromJson(Json::Value& value) override;
 
     void PlaySound();
+    // The sound once where the object is now, on a channel the source does
+    // not keep: it plays out when the object goes first (a bullet that a
+    // target destroys on contact). It does not follow the object.
+    void PlayOneShot();
     void PlayEvent();
     void Update3DAttributes();
     void PushEventParameters();

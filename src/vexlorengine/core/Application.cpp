@@ -3,9 +3,11 @@
 #include "vexlorengine/core/AllocatorSettings.h"
 #include "vexlorengine/core/DebugLog.h"
 #include "vexlorengine/core/EngineHooks.h"
+#include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/InputManager.h"
+#include "vexlorengine/core/LeakCheckSupport.h"
 #include "vexlorengine/core/LevelLoader.h"
 #include "vexlorengine/core/Random.h"
 #include "vexlorengine/core/ResourceManager.h"
@@ -93,10 +95,20 @@ void PlayLevelMusicIfStarting() {
 }
 } // namespace
 
+// Saves that a kill interrupted leave their temporary files; nothing else
+// ever would remove them.
+void Application::RemoveStaleTemporaries() {
+    const int removed = FileSystem::RemoveStaleTemporaries("assets");
+    if (removed > 0)
+        std::cout << "Removed " << removed << " temporary file" << (removed == 1 ? "" : "s")
+                  << " that interrupted saves left in assets/" << std::endl;
+}
+
 int Application::RunMain(const std::function<void()>& registerGameComponents) {
     AllocatorSettings::Apply();
     SingleInstanceLock lock("rovlet_mutex");
     if (!lock.Acquire()) return kAlreadyRunning;
+    RemoveStaleTemporaries();
 
     gRegisterGameComponents = registerGameComponents;
     if (!InitEngine()) {
@@ -154,6 +166,7 @@ bool Application::InitEngine() {
     }
 
     GraphicsManager::Instance()->Initialize();
+    LeakCheckSupport::KeepGraphicsDriversLoaded();
 
     FrameRateController* frc = FrameRateController::Instance();
     frc->mTime = 0.0;
@@ -181,6 +194,7 @@ void Application::InstallHooks() {
     hooks.awakeAll = [] { ObjectManager::Instance()->AwakeAll(); };
     hooks.levelAwake = [] { return ObjectManager::Instance()->LevelAwake(); };
     hooks.afterObjectsLoaded = [] { GraphicsManager::Instance()->LevelLoaded(); };
+    hooks.beforeLevelUnloaded = [] { GraphicsManager::Instance()->BeginBatchRemoval(); };
     hooks.afterLevelUnloaded = [] { GraphicsManager::Instance()->LevelUnloaded(); };
     hooks.setupEditorCamera = SetupEditorCamera;
     hooks.setupGameCameras = SetupGameCameras;
@@ -248,6 +262,7 @@ void Application::RunFrameLoop() {
 void Application::UpdateFrame() {
     GlobalSettings* settings = GlobalSettings::Instance();
     InputManager* input = InputManager::Instance();
+    settings->TakeChordKeys();
     if ((input->GetKey(SDLK_LCTRL) == Held || input->GetKey(SDLK_RCTRL) == Held) && input->GetKey(SDLK_k) == Pressed) {
         settings->mCollectedKeys = 15;
     }

@@ -22,6 +22,7 @@ public:
     static void UpdateFrame();
 
 private:
+    static void RemoveStaleTemporaries();
     static bool InitEngine();
     static void RunFrameLoop();
     static void ShutdownEngine();

@@ -19,9 +19,10 @@ struct EngineHooks {
     std::function<bool()> levelAwake;
 
     // Level life: after the level file was read (renderables into the
-    // camera lists, skybox), after the tree is gone, and the collision
-    // groups' part of an unload and a save.
+    // camera lists, skybox), before and after the tree is destroyed, and the
+    // collision groups' part of an unload and a save.
     std::function<void()> afterObjectsLoaded;
+    std::function<void()> beforeLevelUnloaded;
     std::function<void()> afterLevelUnloaded;
     std::function<void()> clearColliderLists;
     std::function<void()> saveCollisionGroups;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
@@ -149,4 +150,40 @@ bool FileSystem::IsSafeAssetPath(const std::string& path) {
         start = end + 1;
     }
     return true;
+}
+
+namespace {
+bool AllDigits(const std::string& text, std::size_t from, std::size_t to) {
+    if (from >= to) return false;
+    for (std::size_t i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+}  // namespace
+
+bool FileSystem::IsWriteTemporaryName(const std::string& fileName) {
+    const std::size_t marker = fileName.rfind(".tmp.");
+    if (marker == std::string::npos || marker == 0) return false;
+    const std::size_t first = marker + 5;
+    const std::size_t second = fileName.find('.', first);
+    if (second == std::string::npos) return false;
+    const std::size_t third = fileName.find('.', second + 1);
+    if (third == std::string::npos) return false;
+    return AllDigits(fileName, first, second) && AllDigits(fileName, second + 1, third) &&
+           AllDigits(fileName, third + 1, fileName.size());
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    // Links are neither followed into nor removed through.
+    fs::recursive_directory_iterator it(NativePath(folder), fs::directory_options::skip_permission_denied, error);
+    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+        if (!IsWriteTemporaryName(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), statusError)) ++removed;
+    }
+    return removed;
 }

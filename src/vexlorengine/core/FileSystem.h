@@ -29,6 +29,13 @@ public:
     // fails. Temporary files a killed save left behind are never reused.
     static bool WriteAtomic(const std::string& path, const std::string& content);
 
+    // Removes, below folder, the temporary files WriteAtomic names (target
+    // + ".tmp.<pid>.<count>.<random>") that a killed save left behind; only
+    // one copy of the program runs, so none of them is being written.
+    // Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& folder);
+    static bool IsWriteTemporaryName(const std::string& fileName);
+
     // True for a relative path below "assets/" that never climbs with "..".
     // Either separator is accepted.
     static bool IsSafeAssetPath(const std::string& path);

@@ -1,6 +1,7 @@
 #include "vexlorengine/core/GlobalSettings.h"
 
 #include "vexlorengine/core/EngineHooks.h"
+#include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/core/InputManager.h"
 #include "vexlorengine/core/JsonFile.h"
@@ -43,6 +44,22 @@ std::string FindTypeError(const Json::Value& root) {
 
     const Json::Value& levels = root["Levels"];
     if (!IsOptional(levels, &Json::Value::isObject)) return "\"Levels\" is not an object";
+    return std::string();
+}
+
+// Level files are read and written, and name the level's progress file:
+// they must lie below assets/Levels/ (an empty path names no file).
+bool IsLevelFolderPath(const std::string& path) {
+    if (path.empty()) return true;
+    const std::string native = FileSystem::NativePath(path);
+    const std::string folder = "assets/Levels/";
+    return FileSystem::IsSafeAssetPath(native) && native.size() > folder.size() && native.rfind(folder, 0) == 0;
+}
+
+// The first of the entry's two paths that leaves assets/Levels/, or empty.
+std::string PathOutsideLevels(const LevelEntry& entry) {
+    if (!IsLevelFolderPath(entry.mLevelFile.mPath)) return entry.mLevelFile.mPath;
+    if (!IsLevelFolderPath(entry.mAssetsFile.mPath)) return entry.mAssetsFile.mPath;
     return std::string();
 }
 
@@ -101,6 +118,14 @@ void GlobalSettings::LoadSettings() {
             mUnreadLevels[name] = levels[name];
             continue;
         }
+        const std::string outside = PathOutsideLevels(*entry);
+        if (!outside.empty()) {
+            std::cout << "ERROR: in file GlobalSettings in function LoadSettings: level \"" << name << "\" names \""
+                      << outside << "\", which is not inside assets/Levels/; the level was skipped and the file keeps it"
+                      << std::endl;
+            mUnreadLevels[name] = levels[name];
+            continue;
+        }
         mLevels[name] = std::move(entry);
     }
     mSettingsFileUsable = true;
@@ -152,6 +177,10 @@ void GlobalSettings::SaveSettings() {
         std::cout << "ERROR: in file Factory in function SaveObjects: error can't open file " << mSettingsPath
                   << std::endl;
     }
+}
+
+void GlobalSettings::SaveProgress() {
+    if (mSettingsFileUsable) SaveSettings();
 }
 
 LevelEntry* GlobalSettings::GetCurrentLevel() {
@@ -208,9 +237,21 @@ void GlobalSettings::CarryOutLevelChange() {
     mChangeLevel = false;
 }
 
+void GlobalSettings::TakeChordKeys() {
+    InputManager* input = InputManager::Instance();
+    const bool modifiers = HeldPair(input, SDLK_LCTRL, SDLK_RCTRL) && HeldPair(input, SDLK_LSHIFT, SDLK_RSHIFT);
+    if (!modifiers || input->GetKey(SDLK_d) != Pressed) return;
+    // Up stays until the key's next event, so the game does not see it held either.
+    input->GetKey(SDLK_d) = Up;
+    mOverlayChordTaken = true;
+}
+
 void GlobalSettings::UpdateHotKeys() {
     InputManager* input = InputManager::Instance();
     const bool modifiers = HeldPair(input, SDLK_LCTRL, SDLK_RCTRL) && HeldPair(input, SDLK_LSHIFT, SDLK_RSHIFT);
+    const bool overlayChord = mOverlayChordTaken || (modifiers && input->GetKey(SDLK_d) == Pressed);
+    mOverlayChordTaken = false;
+    if (overlayChord) ToggleEditorOverlay();
     if (!modifiers) return;
     EngineHooks& hooks = EngineHooks::Get();
 
@@ -234,9 +275,6 @@ void GlobalSettings::UpdateHotKeys() {
     }
     if (input->GetKey(SDLK_F8) == Pressed) {
         RestartLevel();
-    }
-    if (input->GetKey(SDLK_d) == Pressed) {
-        ToggleEditorOverlay();
     }
 }
 

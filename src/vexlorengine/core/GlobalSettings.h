@@ -22,6 +22,10 @@ public:
 
     void LoadSettings();
     void SaveSettings();
+    // The settings file written at once when the keys or the passed levels
+    // change, so a kill or a power cut loses none of them; nothing when the
+    // file was not read (shutdown says why).
+    void SaveProgress();
 
     LevelEntry* GetCurrentLevel();
     std::string GetCurrentAssetsPath();
@@ -65,7 +69,14 @@ public:
     bool mSettingsFileUsable = false;
     bool mPlayModeRequested = false;
 
+    // Run right after the input update, before any logic: a hot-key chord's
+    // key that is also a game key (D drives and moves menus) is taken from
+    // the game until it is let go, and acted on by the hot keys instead.
+    void TakeChordKeys();
+
 private:
+    bool mOverlayChordTaken = false;
+
     void ChooseStartLevel();
     void UpdateHotKeys();
     void ToggleEditorOverlay();

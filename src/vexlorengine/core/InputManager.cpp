@@ -3,6 +3,8 @@
 #include "vexlorengine/core/GlobalSettings.h"
 #include "vexlorengine/core/WindowSettings.h"
 
+#include <algorithm>
+
 namespace {
 void AdvanceKey(KeyState& state) {
     if (state == Pressed) state = Held;
@@ -14,10 +16,21 @@ void AdvanceMouseButton(int& state) {
     else if (state == Released) state = Up;
 }
 
-int& MouseButtonState(InputManager& input, uint8_t button) {
-    if (button == SDL_BUTTON_LEFT) return input.mMouseLeft;
-    if (button == SDL_BUTTON_RIGHT) return input.mMouseRight;
+int MouseButtonIndex(uint8_t button) {
+    if (button == SDL_BUTTON_LEFT) return 0;
+    if (button == SDL_BUTTON_RIGHT) return 1;
+    return 2;
+}
+
+int& MouseButtonState(InputManager& input, int index) {
+    if (index == 0) return input.mMouseLeft;
+    if (index == 1) return input.mMouseRight;
     return input.mMouseMiddle;
+}
+
+template <class T>
+void Forget(std::vector<T>& list, T value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 } // namespace
 
@@ -69,6 +82,51 @@ void InputManager::AdvanceStates() {
         if (entry.second == Pressed) entry.second = Held;
         else if (entry.second == Released) entry.second = Up;
     }
+    ApplyDeferredReleases();
+}
+
+void InputManager::ApplyDeferredReleases() {
+    for (int32_t key : mKeysReleasedLater) {
+        mKeys[key] = Released;
+        mWentUp.push_back(key);
+    }
+    mKeysReleasedLater.clear();
+    for (uint8_t button : mButtonsReleasedLater) mButtons[button] = Released;
+    mButtonsReleasedLater.clear();
+    for (int index = 0; index < 3; ++index) {
+        if (mMouseReleasedLater[index]) MouseButtonState(*this, index) = Released;
+        mMouseReleasedLater[index] = false;
+    }
+}
+
+// A release of a key that went down in this same update waits for the next.
+void InputManager::ReleaseKey(int32_t key) {
+    KeyState& state = mKeys[key];
+    if (state == Pressed) {
+        if (std::find(mKeysReleasedLater.begin(), mKeysReleasedLater.end(), key) == mKeysReleasedLater.end())
+            mKeysReleasedLater.push_back(key);
+        return;
+    }
+    state = Released;
+    mWentUp.push_back(key);
+}
+
+void InputManager::ReleaseControllerButton(uint8_t button) {
+    KeyState& state = mButtons[button];
+    if (state == Pressed) {
+        if (std::find(mButtonsReleasedLater.begin(), mButtonsReleasedLater.end(), button) ==
+            mButtonsReleasedLater.end())
+            mButtonsReleasedLater.push_back(button);
+        return;
+    }
+    state = Released;
+}
+
+void InputManager::ReleaseMouseButton(uint8_t button) {
+    const int index = MouseButtonIndex(button);
+    int& state = MouseButtonState(*this, index);
+    if (state == Pressed) mMouseReleasedLater[index] = true;
+    else state = Released;
 }
 
 void InputManager::HandleEvent(const SDL_Event& event) {
@@ -89,23 +147,25 @@ void InputManager::HandleEvent(const SDL_Event& event) {
         if (event.key.repeat == 0) {
             mKeys[event.key.keysym.sym] = Pressed;
             mWentDown.push_back(event.key.keysym.sym);
+            Forget(mKeysReleasedLater, static_cast<int32_t>(event.key.keysym.sym));
         }
         break;
     case SDL_KEYUP:
-        mKeys[event.key.keysym.sym] = Released;
-        mWentUp.push_back(event.key.keysym.sym);
+        ReleaseKey(event.key.keysym.sym);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
         mButtons[event.cbutton.button] = Pressed;
+        Forget(mButtonsReleasedLater, event.cbutton.button);
         break;
     case SDL_CONTROLLERBUTTONUP:
-        mButtons[event.cbutton.button] = Released;
+        ReleaseControllerButton(event.cbutton.button);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        MouseButtonState(*this, event.button.button) = Pressed;
+        MouseButtonState(*this, MouseButtonIndex(event.button.button)) = Pressed;
+        mMouseReleasedLater[MouseButtonIndex(event.button.button)] = false;
         break;
     case SDL_MOUSEBUTTONUP:
-        MouseButtonState(*this, event.button.button) = Released;
+        ReleaseMouseButton(event.button.button);
         break;
     case SDL_MOUSEWHEEL:
         if (event.wheel.y > 0) mMouseWheel = 1;

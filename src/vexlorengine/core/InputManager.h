@@ -54,6 +54,17 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void ReadControllerAxes();
 
+    void ReleaseKey(int32_t key);
+    void ReleaseMouseButton(uint8_t button);
+    void ReleaseControllerButton(uint8_t button);
+    void ApplyDeferredReleases();
+
     std::vector<int32_t> mWentDown;
     std::vector<int32_t> mWentUp;
+    // Pressed and released between two updates: the press is read for one
+    // frame, the release is applied by the next update. A slow frame would
+    // otherwise swallow a whole key stroke.
+    std::vector<int32_t> mKeysReleasedLater;
+    std::vector<uint8_t> mButtonsReleasedLater;
+    bool mMouseReleasedLater[3] = {false, false, false};
 };

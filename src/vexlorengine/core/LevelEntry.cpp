@@ -19,11 +19,20 @@ bool LevelEntry::FromJson(const Json::Value& levels) {
     return true;
 }
 
+namespace {
+// A path the program did not change keeps the spelling the file gave it.
+void WritePath(Json::Value& entry, const char* key, const FilePath& path) {
+    const Json::Value& read = entry[key];
+    if (read.isString() && FilePath(read.asString()).mPath == path.mPath) return;
+    entry[key] = path.mPath;
+}
+}  // namespace
+
 void LevelEntry::ToJson(Json::Value& levels) const {
     Json::Value& entry = levels[mName];
     if (mRead.isObject()) entry = mRead;
-    entry["mFilenameLevel"] = mLevelFile.mPath;
-    entry["mFilenameAssets"] = mAssetsFile.mPath;
+    WritePath(entry, "mFilenameLevel", mLevelFile);
+    WritePath(entry, "mFilenameAssets", mAssetsFile);
     entry["mDescription"] = mDescription;
     entry["mPassedLevel"] = mPassedLevel;
 }

@@ -8,10 +8,34 @@
 #include <iostream>
 
 namespace {
-const char* kOpenError = "ERROR: in file ResourceManager in function ToJson: error can't open file ";
+const char* kWriteError = "ERROR: in file ResourceManager in function ToJson: error can't write the asset list ";
 
-std::string Canonical(const std::string& path) { return FilePath(path).mPath; }
+// One spelling per file: '\' separators, no empty or "." parts, and each
+// ".." taken back against the folder before it.
+std::string Canonical(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    auto flush = [&parts, &part] {
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") parts.pop_back();
+            else parts.push_back(part);
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        part.clear();
+    };
+    for (char c : path) {
+        if (c == '/' || c == '\\') flush();
+        else part += c;
+    }
+    flush();
+    std::string result = (!path.empty() && (path[0] == '/' || path[0] == '\\')) ? "\\" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) result += (i == 0 ? "" : "\\") + parts[i];
+    return result;
+}
 } // namespace
+
+std::string ResourceManager::NormalisedPath(const std::string& path) { return Canonical(path); }
 
 ResourceManager* ResourceManager::Instance() {
     static ResourceManager manager;
@@ -21,17 +45,23 @@ ResourceManager* ResourceManager::Instance() {
 void ResourceManager::RegisterKind(ResourceKind kind, Maker maker) { mMakers[static_cast<int>(kind)] = std::move(maker); }
 
 void ResourceManager::Load(const std::string& path, ResourceKind kind) {
+    if (!LoadOnce(path, kind))
+        std::cout << "Warning: the resource " << Canonical(path) << " is already loaded" << std::endl;
+}
+
+bool ResourceManager::IsLoaded(const std::string& canonical) const {
+    for (const auto& map : mResources)
+        for (const auto& entry : map)
+            if (entry.second->mPathFile.mPath == canonical) return true;
+    return false;
+}
+
+bool ResourceManager::LoadOnce(const std::string& path, ResourceKind kind) {
     const std::string canonical = Canonical(path);
-    for (const auto& map : mResources) {
-        for (const auto& entry : map) {
-            if (entry.second->mPathFile.mPath == canonical) {
-                std::cout << "WARNING!!! : This resource " << path << " was already been loaded \n";
-                return;
-            }
-        }
-    }
-    Resource* resource = Create(kind, path);
+    if (IsLoaded(canonical)) return false;
+    Resource* resource = Create(kind, canonical);
     if (resource != nullptr) resource->Load();
+    return true;
 }
 
 Resource* ResourceManager::Create(ResourceKind kind, const std::string& path) {
@@ -74,7 +104,8 @@ void ResourceManager::FromJson(const std::string& path) {
     std::string error;
     const JsonReadResult result = JsonFile::Read(path, root, &error);
     if (result == JsonReadResult::CannotOpen) {
-        std::cout << kOpenError << std::endl;
+        std::cout << "ERROR: in file ResourceManager in function FromJson: can't open the asset list \"" << path
+                  << "\"; the level loads without new resources" << std::endl;
         return;
     }
     if (result == JsonReadResult::ParseError || !root.isObject()) {
@@ -85,6 +116,7 @@ void ResourceManager::FromJson(const std::string& path) {
         return;
     }
     mUnreadableLists.erase(Canonical(path));
+    std::set<std::string> listed;
     for (int kind = 0; kind < kResourceKindCount; ++kind) {
         const Json::Value& list = root[ResourceKindName(static_cast<ResourceKind>(kind))];
         if (!list.isArray()) continue;
@@ -98,7 +130,13 @@ void ResourceManager::FromJson(const std::string& path) {
                           << " has no text \"PathFile\"; skipped" << std::endl;
                 continue;
             }
-            Load(file.asString(), static_cast<ResourceKind>(kind));
+            // Resources an earlier level loaded are shared without a word;
+            // only a file this list names twice is worth one.
+            if (!listed.insert(Canonical(file.asString())).second)
+                std::cout << "Warning: the asset list " << path << " names " << Canonical(file.asString())
+                          << " more than once" << std::endl;
+            else
+                LoadOnce(file.asString(), static_cast<ResourceKind>(kind));
         }
     }
 }
@@ -125,7 +163,7 @@ bool ResourceManager::ToJson(const std::string& path) {
         }
     }
     if (!JsonFile::Write(path, root)) {
-        std::cout << kOpenError << std::endl;
+        std::cout << kWriteError << path << std::endl;
         return false;
     }
     return true;

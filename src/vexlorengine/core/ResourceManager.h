@@ -31,7 +31,10 @@ public:
     // Writes every registered archetype's file; set by the object model.
     void SetArchetypeSaver(ArchetypeSaver saver) { mArchetypeSaver = std::move(saver); }
 
+    // Loads the file once: a resource is known by its normalised path, so
+    // "a/b.png", "a\\b.png" and "a/./c/../b.png" are one resource.
     void Load(const std::string& path, ResourceKind kind);
+    static std::string NormalisedPath(const std::string& path);
     Resource* Create(ResourceKind kind, const std::string& path);
     // Removes the archetype resource of that name.
     void Unload(const std::string& name);
@@ -52,6 +55,10 @@ public:
     }
 
 private:
+    // False when the file is already loaded.
+    bool LoadOnce(const std::string& path, ResourceKind kind);
+    bool IsLoaded(const std::string& canonical) const;
+
     std::array<std::map<std::string, std::unique_ptr<Resource>>, kResourceKindCount> mResources;
     std::array<Maker, kResourceKindCount> mMakers;
     // Resources displaced by a later one of the same name: still loaded,

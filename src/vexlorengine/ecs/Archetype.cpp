@@ -105,16 +105,19 @@ GameObject* Archetype::Instantiate(const glm::vec3& position) {
                   << std::endl;
         return nullptr;
     }
+    // Read through a const view: looking up a missing member of the stored
+    // form would add it as null, and the next save would write that key.
+    const Json::Value& form = mJson;
     ObjectManager* manager = ObjectManager::Instance();
-    GameObject* top = manager->CreateObject(mJson["mName"].asString());
+    GameObject* top = manager->CreateObject(form["mName"].asString());
     if (!top) return nullptr;
     try {
-        top->ReadChildren(mJson["mChildList"]);
-        top->mTag.FromJson(mJson["mTag"]);
+        top->ReadChildren(form["mChildList"]);
+        top->mTag.FromJson(form["mTag"]);
         top->mArchetype = GetName();
         // Built while the transform still holds a new object's defaults.
-        top->LoadComponents(mJson["mComponentMap"]);
-        top->mTransform.FromJson(mJson["mTransform"]);
+        top->LoadComponents(form["mComponentMap"]);
+        top->mTransform.FromJson(form["mTransform"]);
     } catch (const Json::Exception& error) {
         std::cout << "ERROR: in file Archetype in function Instantiate: " << GetName()
                   << " holds a value of the wrong type: " << error.what() << std::endl;

@@ -9,6 +9,8 @@
 #include "vexlorengine/ecs/Manager.h"
 #include "vexlorengine/ecs/ObjectFormCheck.h"
 
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <set>
 #include <unordered_set>
@@ -90,6 +92,57 @@ void ReserveFileIds(Json::Value& children, std::unordered_set<uint32_t>& seen, c
 }
 
 // Removes what a failed load built: every root child from index first on.
+// Objects of a level file: every named element of the tree, at any depth.
+std::size_t CountFileObjects(const Json::Value& children) {
+    std::size_t count = 0;
+    std::vector<const Json::Value*> pending{&children};
+    while (!pending.empty()) {
+        const Json::Value* list = pending.back();
+        pending.pop_back();
+        if (!list->isArray()) continue;
+        for (const Json::Value& element : *list) {
+            if (!element.isObject()) continue;
+            if (WillBeRead(element)) ++count;
+            if (const Json::Value* grandChildren = JsonFindMember(element, "mChildList")) pending.push_back(grandChildren);
+        }
+    }
+    return count;
+}
+
+// Objects a save writes: the tree without the runtime-only subtrees.
+std::size_t CountSavedObjects(const GameObject* object) {
+    std::size_t count = 0;
+    std::vector<const GameObject*> pending{object};
+    while (!pending.empty()) {
+        const GameObject* parent = pending.back();
+        pending.pop_back();
+        for (const GameObject* child : parent->mChildList) {
+            if (child->mTag.HasTag("DontSerialize")) continue;
+            ++count;
+            pending.push_back(child);
+        }
+    }
+    return count;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A large level takes seconds to read or write, with the window standing
+// still: the output says what the program is doing and how long it took.
+bool SayStart(const char* what, const std::string& path, std::size_t objects) {
+    if (objects < Factory::kLargeLevelObjects) return false;
+    std::cout << what << " level " << FilePath(path).mName << ": " << objects << " objects" << std::endl;
+    return true;
+}
+
+void SayDone(const char* what, const std::string& path, std::chrono::steady_clock::time_point start) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", SecondsSince(start));
+    std::cout << what << " level " << FilePath(path).mName << " in " << seconds << " s" << std::endl;
+}
+
 void DiscardFrom(GameObject* root, std::size_t first) {
     while (root->mChildList.size() > first) {
         GameObject* object = root->mChildList.back();
@@ -185,6 +238,7 @@ bool Factory::IsWriteProtected(const std::string& path) {
 }
 
 bool Factory::LoadObjects(const std::string& requested) {
+    const auto start = std::chrono::steady_clock::now();
     const std::string path = ResolvePath(requested);
     std::string text;
     if (!FileSystem::ReadAll(path, text)) {
@@ -203,6 +257,8 @@ bool Factory::LoadObjects(const std::string& requested) {
         Protect(path, check.Problem());
         return false;
     }
+    // Counted once the frame is known to hold the tree where it belongs.
+    const bool large = SayStart("Loading", path, CountFileObjects(document["GameObjects"]["mChildList"]));
     ObjectManager* manager = ObjectManager::Instance();
     if (!manager->mRoot) {
         Report("LoadObjects", "error can't create World from Json " + path);
@@ -220,6 +276,7 @@ bool Factory::LoadObjects(const std::string& requested) {
 
     if (GlobalSettings::Instance()->mEngineMode == EngineMode::Play) manager->AwakeAll();
     LoadLevelSettings(document["LevelSettings"]);
+    if (large) SayDone("Loaded", path, start);
     return true;
 }
 
@@ -249,6 +306,8 @@ bool Factory::SaveObjects(const std::string& requested) {
         return false;
     }
 
+    const auto start = std::chrono::steady_clock::now();
+    const bool large = SayStart("Saving", path, CountSavedObjects(root));
     Json::Value document;
     root->ToJson(document["GameObjects"]);
     Json::Value& settings = LevelSettings();
@@ -266,8 +325,9 @@ bool Factory::SaveObjects(const std::string& requested) {
 
     // Styled text, its line end and one more, as level files have always had.
     if (!FileSystem::WriteAtomic(path, JsonFile::ToStyledText(document) + "\n")) {
-        Report("SaveObjects", "error can't open file " + path);
+        Report("SaveObjects", "error can't write the level file " + path);
         return false;
     }
+    if (large) SayDone("Saved", path, start);
     return true;
 }

@@ -28,6 +28,11 @@ public:
     using SettingsReader = std::function<void(const Json::Value& settings)>;
     using SettingsWriter = std::function<void(Json::Value& settings)>;
 
+    // From this many objects on (a second or more of work) a load or a save
+    // prints a line with the level and its object count when it starts and
+    // one with the time taken when it ends.
+    static constexpr std::size_t kLargeLevelObjects = 25000;
+
     // Returns true when the file was read (open and well formed).
     static bool LoadObjects(const std::string& path = std::string());
     static bool SaveObjects(const std::string& path = std::string());

@@ -179,6 +179,11 @@ Editor::Editor() {
         io.BackendFlags |= ImGuiBackendFlags_HasMouseCursors;
         ApplyEditorStyle();
     }
+    LoadCameraArchetype();
+}
+
+void Editor::LoadCameraArchetype() {
+    if (ObjectManager::Instance()->FindArchetype(kEditorCameraArchetype)) return;
     ResourceManager::Instance()->Load(kEditorCameraFile, ResourceKind::Archetypes);
 }
 

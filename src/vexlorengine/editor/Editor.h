@@ -33,6 +33,9 @@ public:
     static void Destroy();
     // A level load in an editor mode: no selection, no path mode, no camera.
     static void ResetForLevelLoad();
+    // Registers the "EditorCamera" archetype from its file when no asset
+    // list has: a run that starts in Play may pause in any level.
+    static void LoadCameraArchetype();
     // The program's SaveLevel (through its hook).
     static void SaveCurrentLevel();
 

@@ -138,6 +138,11 @@ void InstallEditorHooks() {
         if (Editor* editor = Editor::Existing()) editor->StopPathTest();
         EngineHooks::Call(save);
     };
+    const std::function<void()> setupCamera = hooks.setupEditorCamera;
+    hooks.setupEditorCamera = [setupCamera] {
+        Editor::LoadCameraArchetype();
+        EngineHooks::Call(setupCamera);
+    };
     const std::function<void()> unload = hooks.unloadLevel;
     hooks.unloadLevel = [unload] {
         if (Editor* editor = Editor::Existing()) editor->StopPathTest();

@@ -40,7 +40,10 @@ void Camera::Initialize() {
     GraphicsManager* graphics = GraphicsManager::Instance();
     graphics->AddCamera(this);
     mTransform = mOwner ? &mOwner->mTransform : nullptr;
-    if (graphics->mLevelLoaded) mDrawList = graphics->mRenderables;
+    if (graphics->mLevelLoaded) {
+        graphics->CompactRenderables();
+        mDrawList = graphics->mRenderables;
+    }
 }
 
 void Camera::Update() {
@@ -118,6 +121,7 @@ void Camera::UpdateShake() {
 }
 
 void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
+    CompactDrawList();
     if (!renderable || HoldsRenderable(renderable)) return;
     mDrawSet.insert(renderable);
     if (atBack)
@@ -129,16 +133,31 @@ void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
 bool Camera::RemoveRenderable(IRenderable* renderable) {
     if (!HoldsRenderable(renderable)) return false;
     mDrawSet.erase(renderable);
+    // A level unload removes every renderable: one compaction at its end
+    // instead of a search of the whole list for each.
+    if (GraphicsManager::Instance()->InBatchRemoval()) {
+        mRemovalsPending = true;
+        return true;
+    }
     mDrawList.erase(std::remove(mDrawList.begin(), mDrawList.end(), renderable), mDrawList.end());
     return true;
 }
 
 bool Camera::HoldsRenderable(const IRenderable* renderable) const {
-    if (mDrawSet.size() != mDrawList.size()) mDrawSet = {mDrawList.begin(), mDrawList.end()};
+    if (!mRemovalsPending && mDrawSet.size() != mDrawList.size()) mDrawSet = {mDrawList.begin(), mDrawList.end()};
     return mDrawSet.count(renderable) != 0;
 }
 
+void Camera::CompactDrawList() {
+    if (!mRemovalsPending) return;
+    mRemovalsPending = false;
+    mDrawList.erase(std::remove_if(mDrawList.begin(), mDrawList.end(),
+                                   [this](const IRenderable* r) { return mDrawSet.count(r) == 0; }),
+                    mDrawList.end());
+}
+
 void Camera::InsertRenderables(const std::vector<IRenderable*>& renderables) {
+    CompactDrawList();
     HoldsRenderable(nullptr);  // brings the set up to date
     const int id = GetOwnerId();
     std::vector<IRenderable*> front;
@@ -156,12 +175,15 @@ void Camera::InsertRenderables(const std::vector<IRenderable*>& renderables) {
 }
 
 void Camera::MoveRenderableToBack(IRenderable* renderable) {
+    CompactDrawList();
     RemoveRenderable(renderable);
+    CompactDrawList();
     mDrawList.push_back(renderable);
     mDrawSet.insert(renderable);
 }
 
 void Camera::ClearAllRenderables() {
+    CompactDrawList();
     const int id = GetOwnerId();
     for (IRenderable* renderable : mDrawList) renderable->mCameras.insert(id);
     mDrawList.clear();

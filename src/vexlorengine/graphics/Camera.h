@@ -79,12 +79,17 @@ public:
     void ClearAllRenderables();
     // The camera's owner id, or 0 without an owner.
     int GetOwnerId() const;
+    // Drops the entries that a batch of removals left in the list (see
+    // GraphicsManager::BeginBatchRemoval); nothing to do outside one.
+    void CompactDrawList();
 
     int mPreference = 0;
     std::vector<IRenderable*> mDrawList;
     // The same renderables as mDrawList, to answer HoldsRenderable without a
     // search; rebuilt whenever someone changed the list behind its back.
     mutable std::unordered_set<const IRenderable*> mDrawSet;
+    // Removed during a batch: gone from mDrawSet, still in mDrawList.
+    bool mRemovalsPending = false;
     bool mRenderSkyBox = true;
     float mShakeDuration = 0.0f;
     float mShakeTime = -1.0f;

@@ -151,8 +151,7 @@ void GraphicsManager::Initialize() {
 // program: the configured size gives way to the default.
 void GraphicsManager::EnsureTargetsComplete() {
     auto complete = [this] {
-        return IsComplete(mOutlineMaskFramebuffer) && IsComplete(mSceneFramebuffer) &&
-               IsComplete(PostProcessing::Instance()->mFramebuffer);
+        return IsComplete(mOutlineMaskFramebuffer) && IsComplete(PostProcessing::Instance()->mFramebuffer);
     };
     if (complete()) return;
     WindowSettings* window = WindowSettings::Instance();
@@ -177,8 +176,10 @@ void GraphicsManager::InstallHooks() {
 void GraphicsManager::CreateShadowMap() {
     glGenTextures(1, &mShadowMapTexture);
     glBindTexture(GL_TEXTURE_2D, mShadowMapTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_BYTE, nullptr);
+    // Float depth: an unsized depth format may give 16 bits, steps of a
+    // hundredth of a unit over the light's range, which speckled thin floors.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
@@ -199,7 +200,6 @@ void GraphicsManager::CreateShadowMap() {
 
 void GraphicsManager::CreateOutlineBuffers() {
     MakeTarget(mOutlineMaskFramebuffer, mOutlineMaskTexture, mOutlineDepthBuffer, true);
-    MakeTarget(mSceneFramebuffer, mSceneTexture, mSceneDepthBuffer, false);
 }
 
 void GraphicsManager::RegisterShaders() {
@@ -315,7 +315,6 @@ void GraphicsManager::DrawSplash() {
 void GraphicsManager::Resize(int width, int height) {
     PostProcessing::Instance()->Resize(width, height);
     SpecifyTarget(mOutlineMaskTexture, mOutlineDepthBuffer, width, height);
-    SpecifyTarget(mSceneTexture, mSceneDepthBuffer, width, height);
 }
 
 // ----------------------------------------------------------- registries
@@ -446,6 +445,9 @@ void GraphicsManager::MakeFrontLight(Light* light) {
 }
 
 void GraphicsManager::AddRenderable(IRenderable* renderable) {
+    // A renderable made during a batch may reuse the address of one removed
+    // in it: the stale entry goes first.
+    CompactRenderables();
     // The set mirrors the list (rebuilt if the list was changed directly), so
     // a level of many renderables is not searched once for each of them.
     if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
@@ -454,8 +456,33 @@ void GraphicsManager::AddRenderable(IRenderable* renderable) {
 
 void GraphicsManager::RemoveRenderable(IRenderable* renderable) {
     for (Camera* camera : mCameraList) camera->RemoveRenderable(renderable);
+    if (mBatchRemoval) {
+        if (mRenderableSet.erase(renderable) != 0) mRenderablesPending = true;
+        return;
+    }
     EraseAll(mRenderables, renderable);
     mRenderableSet.erase(renderable);
+}
+
+void GraphicsManager::BeginBatchRemoval() {
+    // The set must mirror the list before entries are marked through it.
+    CompactRenderables();
+    if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
+    mBatchRemoval = true;
+}
+
+void GraphicsManager::EndBatchRemoval() {
+    mBatchRemoval = false;
+    CompactRenderables();
+    for (Camera* camera : mCameraList) camera->CompactDrawList();
+}
+
+void GraphicsManager::CompactRenderables() {
+    if (!mRenderablesPending) return;
+    mRenderablesPending = false;
+    mRenderables.erase(std::remove_if(mRenderables.begin(), mRenderables.end(),
+                                      [this](const IRenderable* r) { return mRenderableSet.count(r) == 0; }),
+                       mRenderables.end());
 }
 
 void GraphicsManager::AddOutlineComponent(OutlineComponent* outline) {
@@ -467,12 +494,14 @@ void GraphicsManager::RemoveOutlineComponent(OutlineComponent* outline) {
 }
 
 void GraphicsManager::LevelLoaded() {
+    EndBatchRemoval();
     for (Camera* camera : mCameraList) camera->InsertRenderables(mRenderables);
     mLevelLoaded = true;
     SetSkybox(mSkybox);
 }
 
 void GraphicsManager::LevelUnloaded() {
+    EndBatchRemoval();
     mLevelLoaded = false;
 }
 
@@ -558,14 +587,16 @@ void GraphicsManager::Render() {
     LineRenderer::Instance()->Clear();
 }
 
-// Without an effect and without an outline the off-screen picture would only
-// be copied to the window as it is: the cameras then draw into the window
+// Without an effect the off-screen picture would only be copied to the
+// window as it is: the cameras then draw into the window
 // itself, which saves clearing the target and copying it every frame.
 void GraphicsManager::BeginCameraPasses() {
     glCullFace(GL_BACK);
     const Camera* first = mCameraList.empty() ? nullptr : mCameraList.front();
     mOutlinesFirstCamera = first != nullptr && first->mEnabled && (mAlwaysComposeOutline || ShowsOutline(first));
-    mDrawsStraight = PostProcessing::Instance()->mActualEffect == NoEffect && !mOutlinesFirstCamera;
+    // Outlines are drawn over the picture where it is, so only an effect
+    // (or the reference frame) needs the off-screen target.
+    mDrawsStraight = PostProcessing::Instance()->mActualEffect == NoEffect && !mAlwaysComposeOutline;
     if (!mDrawsStraight) {
         mFrameOrigin = glm::ivec2(0);
         glBindFramebuffer(GL_FRAMEBUFFER, PostProcessing::Instance()->mFramebuffer);
@@ -604,7 +635,10 @@ void GraphicsManager::RenderShadowPass() {
     glCullFace(GL_FRONT);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
-    const Light* light = mLights.front();
+    Light* light = mLights.front();
+    if (const Camera* camera = GetMainCamera()) {
+        light->FitShadow(camera->mWorldToCamera, camera->mCameraToWindow, camera->mNear, camera->mFar, kShadowMapSize);
+    }
     DrawRenderables(light->GetLightView(), light->GetLightProjection(), mRenderables, mShadowProgram);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -616,8 +650,9 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
 
     // The outline pass runs only when the first camera shows an outlined
     // object; otherwise the scene goes straight into the frame's target.
-    const bool outlined = index == 0 && mOutlinesFirstCamera;
-    if (outlined) RenderOutlineMask(camera);
+    std::vector<glm::ivec4> outlineAreas;
+    if (index == 0 && mOutlinesFirstCamera) outlineAreas = OutlineAreas(camera, viewport);
+    if (!outlineAreas.empty()) RenderOutlineMask(camera, viewport, outlineAreas);
 
     glUseProgram(mPhongProgram);
     if (!mLights.empty()) UploadLights(mPhongProgram, mLights, camera->mWorldToCamera);
@@ -626,7 +661,7 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
 
     DrawRenderables(camera->mWorldToCamera, camera->mCameraToWindow, camera->mDrawList);
 
-    if (outlined) ComposeOutline();
+    if (!outlineAreas.empty()) DrawOutlines(outlineAreas);
 
     LineRenderer::Instance()->Draw(camera->mWorldToCamera, camera->mCameraToWindow);
 }
@@ -638,9 +673,17 @@ bool GraphicsManager::ShowsOutline(const Camera* camera) const {
     return false;
 }
 
-void GraphicsManager::RenderOutlineMask(Camera* camera) {
+// The mask has the size of the picture and starts at its corner, wherever
+// the picture lies in the window. Only the part the outline filter reads
+// is cleared and drawn.
+void GraphicsManager::RenderOutlineMask(Camera* camera, const glm::ivec4& viewport,
+                                        const std::vector<glm::ivec4>& areas) {
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, mOutlineMaskFramebuffer);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    const glm::ivec4 read = MaskPartRead(areas, viewport);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(read.x, read.y, read.z, read.w);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(mOutlineProgram);
@@ -649,11 +692,26 @@ void GraphicsManager::RenderOutlineMask(Camera* camera) {
     for (IRenderable* renderable : camera->mDrawList)
         if (renderable->mVisible && (mAlwaysComposeOutline || renderable->IsOutlined()))
             renderable->RenderOutline(mOutlineProgram);
+    glDisable(GL_SCISSOR_TEST);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, mSceneFramebuffer);
-    glClearColor(mClearColor.r, mClearColor.g, mClearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, mDrawsStraight ? 0 : PostProcessing::Instance()->mFramebuffer);
+    glViewport(mFrameOrigin.x + viewport.x, mFrameOrigin.y + viewport.y, viewport.z, viewport.w);
     glEnable(GL_BLEND);
+}
+
+// The box around the areas, widened by the filter's reach and kept inside
+// the viewport.
+glm::ivec4 GraphicsManager::MaskPartRead(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport) {
+    constexpr int kFilterReach = 2;
+    glm::ivec2 low(viewport.x + viewport.z, viewport.y + viewport.w);
+    glm::ivec2 high(viewport.x, viewport.y);
+    for (const glm::ivec4& area : areas) {
+        low = glm::min(low, glm::ivec2(area.x, area.y) - kFilterReach);
+        high = glm::max(high, glm::ivec2(area.x + area.z, area.y + area.w) + kFilterReach);
+    }
+    low = glm::max(low, glm::ivec2(viewport.x, viewport.y));
+    high = glm::min(high, glm::ivec2(viewport.x + viewport.z, viewport.y + viewport.w));
+    return glm::ivec4(low, glm::max(high - low, glm::ivec2(0)));
 }
 
 void GraphicsManager::RenderSkybox(Camera* camera) {
@@ -670,19 +728,82 @@ void GraphicsManager::RenderSkybox(Camera* camera) {
     glCullFace(GL_BACK);
 }
 
-void GraphicsManager::ComposeOutline() {
-    glBindFramebuffer(GL_FRAMEBUFFER, PostProcessing::Instance()->mFramebuffer);
+// The outline is laid over the drawn picture: the filter reads the mask
+// around each pixel and writes only where an outline falls. It runs only
+// inside the outlined objects' boxes on screen, since reading 25 texels at
+// every pixel of the window cost more than the rest of the frame.
+void GraphicsManager::DrawOutlines(const std::vector<glm::ivec4>& areas) {
     glDisable(GL_DEPTH_TEST);
     glUseProgram(mApplyOutlineProgram);
     glActiveTexture(GL_TEXTURE0);
     ShaderProgram::SetInt(mApplyOutlineProgram, "OutlineMap", 0);
+    ShaderProgram::SetVec2(mApplyOutlineProgram, "MaskOrigin", glm::vec2(mFrameOrigin));
     glBindTexture(GL_TEXTURE_2D, mOutlineMaskTexture);
-    glActiveTexture(GL_TEXTURE1);
-    ShaderProgram::SetInt(mApplyOutlineProgram, "Output", 1);
-    glBindTexture(GL_TEXTURE_2D, mSceneTexture);
-    glActiveTexture(GL_TEXTURE0);
-    if (mQuadModel != nullptr) mQuadModel->Draw();
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& area : areas) {
+        glScissor(mFrameOrigin.x + area.x, mFrameOrigin.y + area.y, area.z, area.w);
+        if (mQuadModel != nullptr) mQuadModel->Draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
+}
+
+std::vector<glm::ivec4> GraphicsManager::OutlineAreas(const Camera* camera, const glm::ivec4& viewport) const {
+    if (mAlwaysComposeOutline) return {viewport};
+    std::vector<glm::ivec4> areas;
+    const glm::mat4 worldToWindow = camera->mCameraToWindow * camera->mWorldToCamera;
+    for (const IRenderable* renderable : camera->mDrawList) {
+        if (!renderable->mVisible || !renderable->IsOutlined()) continue;
+        glm::ivec4 area;
+        if (!ScreenArea(*renderable, worldToWindow, viewport, area)) return {viewport};
+        if (area.z > 0 && area.w > 0) areas.push_back(area);
+    }
+    return areas;
+}
+
+// The pixels of the viewport the renderable's box covers, widened by the
+// outline's reach; false when that cannot be told (no box, or a box that
+// reaches behind the camera).
+bool GraphicsManager::ScreenArea(const IRenderable& renderable, const glm::mat4& worldToWindow,
+                                 const glm::ivec4& viewport, glm::ivec4& area) {
+    constexpr int kOutlineReach = 3;
+    glm::vec3 low;
+    glm::vec3 high;
+    glm::mat4 localToWorld;
+    if (!renderable.Bounds(low, high, localToWorld)) return false;
+    const glm::mat4 localToWindow = worldToWindow * localToWorld;
+    glm::vec2 ndcMin(std::numeric_limits<float>::max());
+    glm::vec2 ndcMax(std::numeric_limits<float>::lowest());
+    int behind = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                              (corner & 4) ? high.z : low.z);
+        const glm::vec4 clip = localToWindow * glm::vec4(local, 1.0f);
+        if (!(clip.w > 1e-4f)) {
+            ++behind;
+            continue;
+        }
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        ndcMin = glm::min(ndcMin, ndc);
+        ndcMax = glm::max(ndcMax, ndc);
+    }
+    // Wholly behind the camera it draws nothing; partly behind, its box on
+    // screen is unbounded.
+    if (behind == 8) {
+        area = glm::ivec4(viewport.x, viewport.y, 0, 0);
+        return true;
+    }
+    if (behind > 0) return false;
+    ndcMin = glm::clamp(ndcMin, glm::vec2(-1.0f), glm::vec2(1.0f));
+    ndcMax = glm::clamp(ndcMax, glm::vec2(-1.0f), glm::vec2(1.0f));
+    const glm::vec2 size(viewport.z, viewport.w);
+    const glm::ivec2 from = glm::ivec2(glm::floor((ndcMin * 0.5f + 0.5f) * size)) - kOutlineReach;
+    const glm::ivec2 to = glm::ivec2(glm::ceil((ndcMax * 0.5f + 0.5f) * size)) + kOutlineReach;
+    const glm::ivec2 start = glm::max(from, glm::ivec2(0));
+    const glm::ivec2 end = glm::min(to, glm::ivec2(viewport.z, viewport.w));
+    area = glm::ivec4(viewport.x + start.x, viewport.y + start.y, std::max(0, end.x - start.x),
+                      std::max(0, end.y - start.y));
+    return true;
 }
 
 void GraphicsManager::ComposeFinal() {

@@ -80,6 +80,15 @@ public:
     void AddRenderable(IRenderable* renderable);
     // Takes the renderable out of mRenderables and out of every draw list.
     void RemoveRenderable(IRenderable* renderable);
+    // Between these two, removals only mark their entries, and the lists are
+    // compacted once at the end: a level unload removes every renderable,
+    // and erasing each from lists of every other one grew with the square
+    // of their number. LevelUnloaded ends a batch too.
+    void BeginBatchRemoval();
+    void EndBatchRemoval();
+    bool InBatchRemoval() const { return mBatchRemoval; }
+    // Drops the entries a batch left in mRenderables.
+    void CompactRenderables();
     void AddOutlineComponent(OutlineComponent* outline);
     void RemoveOutlineComponent(OutlineComponent* outline);
 
@@ -125,11 +134,8 @@ public:
     bool mOutlinesFirstCamera = false;
     GLuint mOutlineMaskTexture = 0;
     GLuint mOutlineMaskFramebuffer = 0;
-    GLuint mSceneTexture = 0;
-    GLuint mSceneFramebuffer = 0;
     GLuint mOutlineProgram = 0;
     GLuint mApplyOutlineProgram = 0;
-    GLuint mSceneDepthBuffer = 0;
     GLuint mOutlineDepthBuffer = 0;
     std::vector<OutlineComponent*> mOutlineComponents;
     GLuint mShadowMapTexture = 0;
@@ -146,6 +152,8 @@ public:
     std::vector<Camera*> mCameraList;
     std::vector<IRenderable*> mRenderables;
     std::unordered_set<const IRenderable*> mRenderableSet;
+    bool mBatchRemoval = false;
+    bool mRenderablesPending = false;   // removed in a batch, still in mRenderables
     bool mLevelLoaded = false;
     // The editor's camera, returned by GetMainCamera outside Play. Set by the
     // editor; cleared when that camera leaves the camera list.
@@ -160,8 +168,13 @@ private:
     void RegisterFonts();
     void LoadPrimitiveModels();
     void ClearTheGameArea();
-    void RenderOutlineMask(Camera* camera);
+    void RenderOutlineMask(Camera* camera, const glm::ivec4& viewport, const std::vector<glm::ivec4>& areas);
+    static glm::ivec4 MaskPartRead(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport);
     bool ShowsOutline(const Camera* camera) const;
     void RenderSkybox(Camera* camera);
-    void ComposeOutline();
+    void DrawOutlines(const std::vector<glm::ivec4>& areas);
+    // The parts of the viewport where the camera's outlines may fall.
+    std::vector<glm::ivec4> OutlineAreas(const Camera* camera, const glm::ivec4& viewport) const;
+    static bool ScreenArea(const IRenderable& renderable, const glm::mat4& worldToWindow, const glm::ivec4& viewport,
+                           glm::ivec4& area);
 };

@@ -10,6 +10,7 @@
 #include "vexlorengine/ecs/Component.h"
 
 #include <GL/glew.h>
+#include <glm/glm.hpp>
 #include <json/json.h>
 
 #include <set>
@@ -28,6 +29,14 @@ public:
     virtual void RenderOutline(GLuint program) { (void)program; }
     // Whether the outline pass has anything to draw for this renderable.
     virtual bool IsOutlined() const { return false; }
+    // The box the renderable draws inside, in its own space, and the matrix
+    // that places it; false when it does not know (then it may draw anywhere).
+    virtual bool Bounds(glm::vec3& min, glm::vec3& max, glm::mat4& localToWorld) const {
+        (void)min;
+        (void)max;
+        (void)localToWorld;
+        return false;
+    }
     virtual GLuint GetShader() { return 0; }
 
     // Joins every camera whose owner id is not in mCameras.

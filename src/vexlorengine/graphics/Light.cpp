@@ -12,12 +12,18 @@ Light::~Light() { GraphicsManager::Instance()->RemoveLight(this); }
 
 void Light::Initialize() { GraphicsManager::Instance()->AddLight(this); }
 
+namespace {
+const float kUnfittedHalfSize = 300.0f;
+}
+
 glm::mat4 Light::GetLightProjection() const {
     switch (mLighType) {
     case Directional:
-        return glm::ortho(-300.0f, 300.0f, -300.0f, 300.0f, 0.1f, 1000.0f);
+        if (UsesShadowFit()) return mShadowFit.mProjection;
+        return glm::ortho(-kUnfittedHalfSize, kUnfittedHalfSize, -kUnfittedHalfSize, kUnfittedHalfSize,
+                          ShadowFit::kNear, ShadowFit::kFar);
     case Spot:
-        return glm::perspective(1.5707964f, 1.0f, 0.1f, 1000.0f);
+        return glm::perspective(1.5707964f, 1.0f, ShadowFit::kNear, ShadowFit::kFar);
     default:
         std::cout << "WARNING: Shadows with point not available" << std::endl;
         return glm::mat4(0.0f);
@@ -26,9 +32,22 @@ glm::mat4 Light::GetLightProjection() const {
 
 glm::mat4 Light::GetLightView() const {
     if (!mOwner) return glm::mat4(1.0f);
+    if (UsesShadowFit()) return mShadowFit.mView;
     const Transform& transform = mOwner->mTransform;
     const glm::vec3 position = transform.mWorldPosition;
     return glm::lookAt(position, position - transform.mForward, transform.mUp);
+}
+
+void Light::FitShadow(const glm::mat4& cameraView, const glm::mat4& cameraProjection, float cameraNear,
+                      float cameraFar, int mapSize) {
+    if (mLighType != Directional || !mOwner) return;
+    const glm::vec3 along = -mOwner->mTransform.mForward;
+    if (mShadowFit.Fit(cameraView, cameraProjection, cameraNear, cameraFar, along, mapSize)) mShadowFitted = true;
+}
+
+float Light::GetShadowTexelSize(int mapSize) const {
+    if (mLighType != Directional || mapSize <= 0) return 0.0f;
+    return UsesShadowFit() ? mShadowFit.mTexelSize : 2.0f * kUnfittedHalfSize / static_cast<float>(mapSize);
 }
 
 glm::vec3 Light::GetWorldPosition() const { return mOwner ? mOwner->mTransform.mWorldPosition : glm::vec3(0.0f); }

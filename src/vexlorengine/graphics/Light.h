@@ -9,6 +9,7 @@
  * of the list casts the shadow map (even when disabled).
  */
 #include "vexlorengine/ecs/Component.h"
+#include "vexlorengine/graphics/ShadowFit.h"
 
 #include <glm/glm.hpp>
 
@@ -26,12 +27,19 @@ public:
     void FromJson(Json::Value& value) override;
 
     // Projection of the shadow pass and of "WorldToLightSpace". A point
-    // light casts no shadow: it warns and gives the zero matrix.
+    // light casts no shadow: it warns and gives the zero matrix. A sun
+    // fitted to the camera (FitShadow) uses the fit.
     glm::mat4 GetLightProjection() const;
     // View of the shadow pass: from the object's world position toward that
-    // position minus its forward axis, with its up axis. Identity without
-    // an owner.
+    // position minus its forward axis, with its up axis (for a fitted sun,
+    // the fit's view along that same direction). Identity without an owner.
     glm::mat4 GetLightView() const;
+    // A sun lays its shadow map over what the camera sees, every frame
+    // before the shadow pass; other lights keep their fixed projection.
+    void FitShadow(const glm::mat4& cameraView, const glm::mat4& cameraProjection, float cameraNear,
+                   float cameraFar, int mapSize);
+    // World size of a shadow-map texel (0 when it varies: a spot light).
+    float GetShadowTexelSize(int mapSize) const;
     glm::vec3 GetWorldPosition() const;
     glm::vec3 GetForward() const;
 
@@ -46,4 +54,10 @@ public:
     float mConstantAtt = 0.0f;
     float mLinearAtt = 0.0f;
     float mQuadtraticAtt = 0.0f;
+
+private:
+    bool UsesShadowFit() const { return mShadowFitted && mLighType == Directional; }
+
+    ShadowFit mShadowFit;
+    bool mShadowFitted = false;
 };

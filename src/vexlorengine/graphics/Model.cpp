@@ -32,7 +32,12 @@ Model::Model(const std::string& path) : Resource(ResourceKind::Models, path) {
                                              aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
                                                  aiProcess_FlipUVs);
     if (scene == nullptr || scene->mRootNode == nullptr) {
-        std::cout << "Couldnt find the model: " << path << "!" << std::endl;
+        // A file that exists and does not import is not a missing model.
+        if (FileSystem::Exists(path))
+            std::cout << "ERROR: in file Model: can't read the model " << path << " (" << importer.GetErrorString()
+                      << ")" << std::endl;
+        else
+            std::cout << "ERROR: in file Model: the model file " << path << " does not exist" << std::endl;
         return;
     }
     ProcessNode(scene->mRootNode, scene);
@@ -46,6 +51,24 @@ bool Model::Load() {
 bool Model::Unload() {
     if (!GraphicsManager::Instance()->RemoveModel(mPathFile.mName))
         std::cout << "Warning: This Model doesn't exists (" << mPathFile.mName << ")" << std::endl;
+    return true;
+}
+
+bool Model::Bounds(glm::vec3& min, glm::vec3& max) const {
+    if (!mBoundsKnown) {
+        mBoundsMin = glm::vec3(std::numeric_limits<float>::max());
+        mBoundsMax = glm::vec3(std::numeric_limits<float>::lowest());
+        for (const Mesh& mesh : mMeshes) {
+            for (const MeshVertex& vertex : mesh.mVertices) {
+                mBoundsMin = glm::min(mBoundsMin, vertex.mPosition);
+                mBoundsMax = glm::max(mBoundsMax, vertex.mPosition);
+            }
+        }
+        mBoundsKnown = true;
+    }
+    if (mBoundsMin.x > mBoundsMax.x) return false;
+    min = mBoundsMin;
+    max = mBoundsMax;
     return true;
 }
 

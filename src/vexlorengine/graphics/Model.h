@@ -27,10 +27,18 @@ public:
     // With a program, each mesh binds its own material first; with 0 no
     // material uniform is touched.
     void Draw(GLuint program = 0) const;
+    // The box around every vertex of every mesh, in the model's own space;
+    // false for a model without vertices.
+    bool Bounds(glm::vec3& min, glm::vec3& max) const;
 
     std::vector<Mesh> mMeshes;
 
 private:
+    // Bounds, worked out on first use.
+    mutable bool mBoundsKnown = false;
+    mutable glm::vec3 mBoundsMin{0.0f};
+    mutable glm::vec3 mBoundsMax{0.0f};
+
     void ProcessNode(const aiNode* node, const aiScene* scene);
     void ProcessMesh(const aiMesh* source, const aiScene* scene);
     void LoadMaterial(Mesh& mesh, const aiMaterial* material) const;

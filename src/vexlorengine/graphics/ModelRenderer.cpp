@@ -65,6 +65,12 @@ Material& ModelRenderer::DefaultMaterial() {
     return *sDefault;
 }
 
+bool ModelRenderer::Bounds(glm::vec3& min, glm::vec3& max, glm::mat4& localToWorld) const {
+    if (!mOwner || !mModel || !mModel->Bounds(min, max)) return false;
+    localToWorld = mOwner->mTransform.mModel;
+    return true;
+}
+
 void ModelRenderer::RenderOutline(GLuint program) {
     ShaderProgram::SetVec3(program, "OutlineColor", mOutlineActive ? mOutlineColor : glm::vec3(0.0f));
     Render(program);

@@ -32,6 +32,7 @@ public:
     void Render(GLuint program = 0) override;
     void RenderOutline(GLuint program) override;
     bool IsOutlined() const override { return mOutlineActive; }
+    bool Bounds(glm::vec3& min, glm::vec3& max, glm::mat4& localToWorld) const override;
     GLuint GetShader() override { return mProgram; }
 
     void SetModel(const std::string& name);

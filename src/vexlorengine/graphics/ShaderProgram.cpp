@@ -1,6 +1,7 @@
 #include "vexlorengine/graphics/ShaderProgram.h"
 
 #include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/Light.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -97,6 +98,7 @@ void UploadLights(GLuint program, const std::vector<Light*>& lights, const glm::
     // The front light casts the shadows even when it is disabled.
     const Light* front = lights.front();
     ShaderProgram::SetMat4(program, "WorldToLightSpace", front->GetLightProjection() * front->GetLightView());
+    ShaderProgram::SetFloat(program, "ShadowTexel", front->GetShadowTexelSize(GraphicsManager::kShadowMapSize));
 }
 
 void ShaderProgram::SetInt(GLuint program, const std::string& name, int value) {
@@ -105,6 +107,10 @@ void ShaderProgram::SetInt(GLuint program, const std::string& name, int value) {
 
 void ShaderProgram::SetFloat(GLuint program, const std::string& name, float value) {
     glProgramUniform1f(program, glGetUniformLocation(program, name.c_str()), value);
+}
+
+void ShaderProgram::SetVec2(GLuint program, const std::string& name, const glm::vec2& value) {
+    glProgramUniform2fv(program, glGetUniformLocation(program, name.c_str()), 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::SetVec3(GLuint program, const std::string& name, const glm::vec3& value) {

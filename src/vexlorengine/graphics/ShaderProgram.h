@@ -32,6 +32,7 @@ class ShaderProgram {
 public:
     static void SetInt(GLuint program, const std::string& name, int value);
     static void SetFloat(GLuint program, const std::string& name, float value);
+    static void SetVec2(GLuint program, const std::string& name, const glm::vec2& value);
     static void SetVec3(GLuint program, const std::string& name, const glm::vec3& value);
     static void SetVec4(GLuint program, const std::string& name, const glm::vec4& value);
     static void SetMat4(GLuint program, const std::string& name, const glm::mat4& value);

@@ -46,8 +46,13 @@ bool CreateTextureFromFile(Texture* texture, const std::string& file, GLint wrap
     const bool decoded = pixels != nullptr;
     static const unsigned char kBlack[4] = {0, 0, 0, 255};
     if (!decoded) {
-        std::cout << "ERROR: in file Texture in function CreateTextureFromFile: Wrong Image path (" << file << ")"
-                  << std::endl;
+        // A file that exists and does not decode is not a wrong path.
+        std::cout << "ERROR: in file Texture in function CreateTextureFromFile: ";
+        if (FileSystem::Exists(file))
+            std::cout << file << " is not an image the game can read (" << stbi_failure_reason() << ")";
+        else
+            std::cout << "the texture file " << file << " does not exist";
+        std::cout << std::endl;
         width = height = 1;
         channels = 4;
     }
@@ -59,7 +64,8 @@ bool CreateTextureFromFile(Texture* texture, const std::string& file, GLint wrap
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
                  decoded ? pixels : kBlack);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Sampled without mipmaps (nearest filter both ways), so none are made:
+    // making them was most of a level change to the boss arena.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

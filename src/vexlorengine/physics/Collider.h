@@ -74,6 +74,11 @@ public:
     std::vector<Collider*> mPreviousContacts;
     uint64_t mCollisionGroup = 0;
     bool mDrawVectors = false;
+    // The collision pass's note of this collider's last push: the pass it
+    // happened in and the pass's push count then (kept here, not in a map,
+    // since it is read for nearly every pair the pass looks at).
+    uint64_t mPushedInPass = 0;
+    uint64_t mPushedAt = 0;
 
 private:
     ColliderShape* NewShape(ColliderType type, const glm::vec3& scale);

@@ -92,6 +92,8 @@ void CollisionSystem::ClearColliders() {
         group.mDynamic.clear();
         group.mStatic.clear();
     }
+    mReportedPairs.clear();
+    mPlacesAtReport.clear();
     // The level's colliders go next, all of them: each forgets itself in
     // constant time and what is left over is swept once afterwards.
     mTearingDown = true;
@@ -380,7 +382,97 @@ void CollisionSystem::ReadPair(const std::string& key, const Json::Value& pair) 
 
 void CollisionSystem::Update() {
     Resolve(mIterations);
-    if (mContactCount != 0) ProcessContacts();
+    HoldUntouchedContacts();
+    RememberReportedPlaces();
+    mPhysicsRan = false;
+    mStepsSincePass = 0;
+    if (mContactCount != 0 || !mPendingPairs.empty()) ProcessContacts();
+}
+
+void CollisionSystem::NotePhysicsSteps(int steps) {
+    mPhysicsRan = true;
+    mStepsSincePass += steps;
+}
+
+// A pair of last frame that this pass did not find is still in contact when
+// neither collider moved since (the pass left the two shapes touching), or
+// when no physics step ran since.
+void CollisionSystem::HoldUntouchedContacts() {
+    const std::vector<std::pair<Collider*, Collider*>> reported = mReportedPairs;
+    for (const auto& pair : reported) {
+        if (CanHold(pair.first, pair.second)) AddContactPair(pair.first, pair.second);
+    }
+}
+
+bool CollisionSystem::CanHold(Collider* a, Collider* b) const {
+    if (!IsLive(a) || !IsLive(b) || !a->mOwner || !b->mOwner) return false;
+    if (!a->mEnabled || !b->mEnabled) return false;
+    // Ended in between (switched off, deactivated, cleared): nothing to hold.
+    if (!Contains(a->mPreviousContacts, b)) return false;
+    // Only the moving side of a pair is ever tested.
+    if (!IsMovingState(a->GetBodyState())) return false;
+    if (!GroupsPaired(a->mCollisionGroup, b->mCollisionGroup)) return false;
+    if (mPhysicsRan && mStepsSincePass == 0) return true;
+    return !MovedSinceReport(a) && !MovedSinceReport(b);
+}
+
+bool CollisionSystem::GroupsPaired(uint64_t a, uint64_t b) const {
+    const uint64_t low = std::min(a, b);
+    const uint64_t high = std::max(a, b);
+    for (const ColPair& pair : mPairs) {
+        if (pair.mState && pair.mGroup1 == low && pair.mGroup2 == high) return true;
+    }
+    return false;
+}
+
+bool CollisionSystem::MovedSinceReport(const Collider* collider) const {
+    auto found = mPlacesAtReport.find(collider);
+    return found == mPlacesAtReport.end() || !SamePlaces(found->second, PlacesOf(collider));
+}
+
+void CollisionSystem::RememberReportedPlaces() {
+    mReportedPairs.clear();
+    mPlacesAtReport.clear();
+    for (std::size_t k = 0; k + 1 < mPendingPairs.size(); k += 2) {
+        Collider* a = mPendingPairs[k];
+        Collider* b = mPendingPairs[k + 1];
+        if (!IsLive(a) || !IsLive(b)) continue;
+        mReportedPairs.emplace_back(a, b);
+        for (const Collider* collider : {a, b}) {
+            if (mPlacesAtReport.count(collider) == 0) mPlacesAtReport.emplace(collider, PlacesOf(collider));
+        }
+    }
+}
+
+void CollisionSystem::ForgetReported(const Collider* collider) {
+    mPlacesAtReport.erase(collider);
+    mReportedPairs.erase(std::remove_if(mReportedPairs.begin(), mReportedPairs.end(),
+                                        [collider](const std::pair<Collider*, Collider*>& pair) {
+                                            return pair.first == collider || pair.second == collider;
+                                        }),
+                         mReportedPairs.end());
+}
+
+std::vector<CollisionSystem::ShapePlace> CollisionSystem::PlacesOf(const Collider* collider) {
+    std::vector<ShapePlace> places;
+    places.reserve(collider->mShapes.size());
+    for (const std::unique_ptr<ColliderShape>& shape : collider->mShapes) {
+        const OwnerPose pose = shape->GetOwnerPose();
+        places.push_back(ShapePlace{shape->GetWorld(pose), pose.mWorldScale});
+    }
+    return places;
+}
+
+bool CollisionSystem::SamePlaces(const std::vector<ShapePlace>& a, const std::vector<ShapePlace>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const ShapeWorld& x = a[i].mWorld;
+        const ShapeWorld& y = b[i].mWorld;
+        if (x.mCentre != y.mCentre || x.mSize != y.mSize || x.mRadius != y.mRadius) return false;
+        if (x.mAxes[0] != y.mAxes[0] || x.mAxes[1] != y.mAxes[1] || x.mAxes[2] != y.mAxes[2]) return false;
+        if (a[i].mWorldScale != b[i].mWorldScale) return false;
+    }
+    return true;
 }
 
 void CollisionSystem::Resolve(uint64_t iterations) {
@@ -402,12 +494,14 @@ void CollisionSystem::Resolve(uint64_t iterations) {
 
 void CollisionSystem::StartPass() {
     mBuiltGrids.clear();
-    mMovedAt.clear();
+    ++mPassNumber;
     mPushCount = 0;
     mIterationStart = 0;
     mPreviousIterationStart = 0;
     mIterationContacts.clear();
     mPreviousIterationContacts.clear();
+    mIterationContactFirsts.clear();
+    mPreviousIterationContactFirsts.clear();
 }
 
 void CollisionSystem::StartIteration(uint64_t iteration) {
@@ -416,6 +510,16 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
     mIterationStart = mPushCount;
     mPreviousIterationContacts.swap(mIterationContacts);
     mIterationContacts.clear();
+    mPreviousIterationContactFirsts.swap(mIterationContactFirsts);
+    mIterationContactFirsts.clear();
+}
+
+// Whether any pair of the collider's may need a test in this iteration
+// (NeedsTest of each would say no otherwise): skipping it spares its
+// broadphase query.
+bool CollisionSystem::MayNeedTests(const Collider* first) const {
+    if (mIteration == 0 || mPushCount > mPreviousIterationStart) return true;
+    return mPreviousIterationContactFirsts.count(first) != 0;
 }
 
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
@@ -437,8 +541,7 @@ bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
 }
 
 bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
-    auto found = mMovedAt.find(collider);
-    return found != mMovedAt.end() && found->second > mPreviousIterationStart;
+    return collider->mPushedInPass == mPassNumber && collider->mPushedAt > mPreviousIterationStart;
 }
 
 // A push moves the object with its whole subtree: every collider on it follows in the grids.
@@ -449,7 +552,8 @@ void CollisionSystem::NoteMoved(GameObject* object) {
         GameObject* current = pending.back();
         pending.pop_back();
         if (Collider* collider = current->GetComponent<Collider>()) {
-            mMovedAt[collider] = mPushCount;
+            collider->mPushedInPass = mPassNumber;
+            collider->mPushedAt = mPushCount;
             for (BroadphaseGrid* grid : mBuiltGrids) {
                 const int position = grid->PositionOf(collider);
                 if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));
@@ -472,7 +576,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Collider* aCollider = first[i];
-        if (!aCollider->mEnabled) continue;
+        if (!aCollider->mEnabled || !MayNeedTests(aCollider)) continue;
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
             OwnerPose aPose = a->GetOwnerPose();
             grid.Query(ColliderBounds::Of(*aCollider), candidates);
@@ -529,6 +633,7 @@ bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape
     ++mContactCount;
     AddContactPair(aCollider, bCollider);
     mIterationContacts.insert(ContactKey(aCollider, bCollider));
+    mIterationContactFirsts.insert(aCollider);
     if (a.mGhost || b.mGhost) return false;
     RigidBody* bodyA = BodyOf(aCollider);
     RigidBody* bodyB = BodyOf(bCollider);
@@ -687,6 +792,7 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
         mLive.erase(live);
     }
     if (mTearingDown) return;
+    ForgetReported(collider);
     for (CollisionGroup& group : mGroups) {
         EraseAll(group.mDynamic, collider);
         EraseAll(group.mStatic, collider);

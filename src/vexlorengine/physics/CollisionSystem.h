@@ -23,11 +23,22 @@
  * moving body is pushed out along the contact normal and its velocity is
  * reflected. Then every contact pair found becomes an enter or stay call on
  * every component of both objects, and contacts no longer found an exit.
+ *
+ * A contact the pass resolved leaves the two shapes exactly touching, which
+ * the next pass does not count as a contact. Above the physics step rate
+ * most frames take no step, so a resting body would be reported as an exit
+ * and a new enter every step. A pair reported last frame is therefore
+ * reported as held (a stay) when the pass does not find it and either
+ * neither collider moved since that pass's pushes, or the physics took no
+ * step since (its bodies are where the last step left them: what game code
+ * moved in between, a sinking plate under a parked vehicle, is settled by
+ * the next step). New contacts are reported at once either way.
  */
 #include "vexlorengine/physics/BroadphaseGrid.h"
 #include "vexlorengine/physics/ColPair.h"
 #include "vexlorengine/physics/CollisionContact.h"
 #include "vexlorengine/physics/CollisionGroup.h"
+#include "vexlorengine/physics/ShapeWorld.h"
 
 #include <cstdint>
 #include <deque>
@@ -84,6 +95,8 @@ public:
 
     // The collision pass and the contact events of one frame.
     void Update();
+    // Told by the physics after each of its updates: how many steps it took.
+    void NotePhysicsSteps(int steps);
     // The pass's pushes and velocity responses alone, over iterations
     // rounds; the contacts it finds wait for the frame's Update to be
     // reported, once, with the others.
@@ -147,8 +160,23 @@ private:
     static ContactPairKey ContactKey(const Collider* a, const Collider* b) { return {a, b}; }
     void StartPass();
     void StartIteration(uint64_t iteration);
+    void HoldUntouchedContacts();
+    bool CanHold(Collider* a, Collider* b) const;
+    bool GroupsPaired(uint64_t a, uint64_t b) const;
+    bool MovedSinceReport(const Collider* collider) const;
+    void RememberReportedPlaces();
+    void ForgetReported(const Collider* collider);
+
+    // Where one shape of a collider was: what its contacts depend on.
+    struct ShapePlace {
+        ShapeWorld mWorld;
+        glm::vec3 mWorldScale{1.0f};
+    };
+    static std::vector<ShapePlace> PlacesOf(const Collider* collider);
+    static bool SamePlaces(const std::vector<ShapePlace>& a, const std::vector<ShapePlace>& b);
     BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
     bool NeedsTest(const Collider* a, const Collider* b) const;
+    bool MayNeedTests(const Collider* first) const;
     bool MovedSincePreviousIteration(const Collider* collider) const;
     void NoteMoved(GameObject* object);
     bool ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
@@ -156,16 +184,28 @@ private:
     // The broadphase of one pass: a grid per list, built when first asked for.
     std::unordered_map<const std::deque<Collider*>*, BroadphaseGrid> mGrids;
     std::vector<BroadphaseGrid*> mBuiltGrids;
-    // Pushes so far in this pass, and the count at which each collider last moved.
+    // Pushes so far in this pass; the pass's number, which colliders keep
+    // beside the count at which they last moved.
     uint64_t mPushCount = 0;
-    std::unordered_map<const Collider*, uint64_t> mMovedAt;
+    uint64_t mPassNumber = 0;
     uint64_t mIteration = 0;
     uint64_t mIterationStart = 0;
     uint64_t mPreviousIterationStart = 0;
     std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
     std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
+    // The first sides of those contacts: a collider that is none of them,
+    // in an iteration after one without a push, has no pair to test again.
+    std::unordered_set<const Collider*> mIterationContactFirsts;
+    std::unordered_set<const Collider*> mPreviousIterationContactFirsts;
     // The pairs of mPendingPairs, to keep each pair once without a search.
     std::unordered_set<ContactPairKey, ContactPairHash> mPendingSet;
+    // The pairs the last frame reported, and each of their colliders' shape
+    // places right after that frame's pushes.
+    std::vector<std::pair<Collider*, Collider*>> mReportedPairs;
+    std::unordered_map<const Collider*, std::vector<ShapePlace>> mPlacesAtReport;
+    // Since the last pass: the physics updated, and the steps it took.
+    bool mPhysicsRan = false;
+    int mStepsSincePass = 0;
 
     // The pair whose enter or stay calls are running: a call may end it
     // (clear the contacts, or destroy one side) before it is listed.

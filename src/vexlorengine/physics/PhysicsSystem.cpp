@@ -29,6 +29,7 @@ void PhysicsSystem::Update(double now) {
         mAccumulator -= mStep;
     }
     mAccumulator = std::min(mAccumulator, static_cast<double>(kMaxSteps) * mStep);
+    CollisionSystem::Instance()->NotePhysicsSteps(mSteps);
 }
 
 void PhysicsSystem::ResetClock() { mLastTime = FrameRateController::Instance()->mTime; }

@@ -62,6 +62,13 @@ void RigidBody::RefileCollider() {
 
 void RigidBody::Integrate(float dt) {
     if (mState == Solid || !mOwner) return;
+    // An inactive object's colliders are off, so falling on would carry it
+    // through every floor before it wakes; its body waits with it. A force
+    // still lasts one step only.
+    if (!mOwner->mActive) {
+        mForce = glm::vec3(0.0f);
+        return;
+    }
     if (mState == Dynamic) mForce.y -= mGravity;
     mAcceleration = mForce * mInvMass;
     mVelocity = (mVelocity + mAcceleration * dt) * mDrag;

@@ -28,7 +28,8 @@ public:
     void FromJson(Json::Value& value) override;
 
     void SetState(int state);
-    // One fixed step of length dt; Solid bodies are left alone.
+    // One fixed step of length dt; Solid bodies and the bodies of inactive
+    // objects are left where they are.
     void Integrate(float dt);
 
     float mInvMass = 1.0f;

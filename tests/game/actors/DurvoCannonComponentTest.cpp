@@ -110,6 +110,36 @@ TEST_F(CannonTest, ASecondPressDetonatesTheFlyingMineAndPressingDuringTheRecharg
     EXPECT_FLOAT_EQ(mCannon->mCharge, 0.0f);
 }
 
+// At a low frame rate a player's click on the right button lasts a frame or
+// less: the input then shows Released alone, or Pressed and Released. Each
+// of these sets the thrown mine off, as a longer press does.
+TEST_F(CannonTest, AQuickSecondClickDetonatesTheThrownMine) {
+    const std::vector<std::vector<int>> clicks = {{Released}, {Pressed, Released}, {Pressed, Held, Released}};
+    for (const std::vector<int>& click : clicks) {
+        SCOPED_TRACE(::testing::Message() << "a click of " << click.size() << " frame(s)");
+        mCannon->mTimeSinceDetonation = mCannon->mMineTime + 1.0f;
+        mCannon->mTimeSinceThrow = mCannon->mMineTime + 1.0f;
+        HoldMine(true);
+        Frames(30);
+        InputManager::Instance()->mMouseRight = Released;
+        Frame();
+        HoldMine(false);
+        Frames(5);
+        Mine* mine = mCannon->mMine;
+        ASSERT_TRUE(mine->mEnabled) << "the release throws the mine";
+        ASSERT_FALSE(mine->mExploding) << "the release alone does not set it off";
+        for (int state : click) {
+            InputManager::Instance()->mMouseRight = state;
+            Frame();
+        }
+        HoldMine(false);
+        Frame();
+        EXPECT_TRUE(mine->mExploding);
+        Frames(90);
+        EXPECT_FALSE(mine->mEnabled);
+    }
+}
+
 TEST_F(CannonTest, AThrowAgainstANearWallIsLostButCostsTheRecharge) {
     GameObject* wall = Make("Wall", nullptr, mCannonObject->mTransform.mWorldPosition + glm::vec3(0.0f, 0.0f, 1.5f));
     AddBox(wall, 3, glm::vec3(4.0f, 4.0f, 0.5f));

@@ -22,6 +22,9 @@ protected:
         VehicleTest::TearDown();
     }
 
+    static void ReleaseKeys(const std::vector<int>& keys) {
+        for (int key : keys) ReleaseKey(key);
+    }
     void PastInvulnerability() { mHealth->mHitTimer.mStart -= 1000.0f; }
     static void Damage(float amount) { EventDispatcher::Instance()->Trigger(DamageEvent(amount)); }
 
@@ -109,11 +112,52 @@ TEST_F(HealthTest, AMapLimitKillsAtOnceAndOnlyOnce) {
     EXPECT_EQ(limits.mCount, 1) << "a vehicle already dying does not die again";
 }
 
-TEST_F(HealthTest, HoldingZDrainsTenEveryInvulnerableTime) {
+TEST_F(HealthTest, HoldingCtrlShiftZDrainsTenEveryInvulnerableTime) {
+    HoldKey(SDLK_LCTRL);
+    HoldKey(SDLK_RSHIFT);
     HoldKey(SDLK_z);
     testing::internal::CaptureStdout();
     Frames(3);
     const std::string printed = testing::internal::GetCapturedStdout();
+    ReleaseKeys({SDLK_LCTRL, SDLK_RSHIFT, SDLK_z});
     EXPECT_FLOAT_EQ(mHealth->mHealth, 90.0f);
     EXPECT_NE(printed.find("90 DurvoHealthComponent \n"), std::string::npos) << printed;
+}
+
+// Z, X and C lie beside W/A/S/D: without both Ctrl and Shift they are a
+// player's keys and do nothing.
+TEST_F(HealthTest, DebugKeysWithoutCtrlAndShiftDoNothing) {
+    const std::vector<std::vector<int>> chords = {{}, {SDLK_LCTRL}, {SDLK_RCTRL}, {SDLK_LSHIFT}, {SDLK_RSHIFT}};
+    for (const std::vector<int>& chord : chords) {
+        SCOPED_TRACE(::testing::Message() << chord.size() << " modifier(s) held");
+        for (int key : chord) HoldKey(key);
+        for (int key : {SDLK_z, SDLK_x}) {
+            HoldKey(key);
+            Frames(3);
+            ReleaseKey(key);
+        }
+        ReleaseKeys(chord);
+        EXPECT_FLOAT_EQ(mHealth->mHealth, 100.0f);
+        EXPECT_FALSE(mHealth->mBlocked);
+    }
+}
+
+TEST_F(HealthTest, CtrlShiftXBlocksTheVehicleAndCtrlShiftCFreesIt) {
+    HoldKey(SDLK_RCTRL);
+    HoldKey(SDLK_LSHIFT);
+    HoldKey(SDLK_x);
+    Frames(1);
+    ReleaseKey(SDLK_x);
+    EXPECT_TRUE(mHealth->mBlocked);
+    ReleaseKeys({SDLK_RCTRL, SDLK_LSHIFT});
+    HoldKey(SDLK_c);
+    Frames(1);
+    ReleaseKey(SDLK_c);
+    EXPECT_TRUE(mHealth->mBlocked) << "C alone is a player's key";
+    HoldKey(SDLK_RCTRL);
+    HoldKey(SDLK_LSHIFT);
+    HoldKey(SDLK_c);
+    Frames(1);
+    ReleaseKeys({SDLK_RCTRL, SDLK_LSHIFT, SDLK_c});
+    EXPECT_FALSE(mHealth->mBlocked);
 }

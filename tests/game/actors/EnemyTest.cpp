@@ -182,9 +182,14 @@ TEST_F(EnemyBaseTest, AShieldVanishesOnlyInTheRangeOfAnExplodingMine) {
     EXPECT_TRUE(shieldObject->mAlive) << "a sleeping mine's range does nothing";
     shield->OnCollisionStay(Toucher("Rock", "", 12));
     EXPECT_TRUE(shieldObject->mAlive);
+    shield->OnCollisionEnter(rangeCollider);
+    EXPECT_TRUE(shieldObject->mAlive);
     mine->mExploding = true;
     shield->OnCollisionStay(rangeCollider);
     EXPECT_FALSE(shieldObject->mAlive);
+    shieldObject->mAlive = true;
+    shield->OnCollisionEnter(rangeCollider);
+    EXPECT_FALSE(shieldObject->mAlive) << "the blast's first contact breaks it too";
 }
 
 namespace {

@@ -177,3 +177,43 @@ TEST_F(FlyingTurretTest, ItsSettingsRoundTripAndFeedItsChase) {
     EXPECT_FALSE(value["mDropsScrew"].asBool());
     EXPECT_FLOAT_EQ(static_cast<ChasePlayer*>(mTurret->mMachine.GetState("ChasePlayer"))->mHeight, 6.0f);
 }
+
+TEST_F(FlyingTurretTest, ShotDownAsleepItBlowsApartDiesAndItsActivatorDoesNotRaiseIt) {
+    for (int i = 0; i < 5; ++i) mTurret->OnCollisionEnter(PlayerBullet());
+    EXPECT_EQ(State(), "FlyingTurretDeath");
+    EXPECT_TRUE(mTurret->mEnabled) << "it wakes to blow apart";
+    EXPECT_FALSE(mModel->mVisible);
+    Frame();
+    mActivator->OnCollisionEnter(mCollider);
+    EXPECT_EQ(State(), "FlyingTurretDeath") << "a turret shot down is not woken again";
+    Frames(125);
+    EXPECT_TRUE(ObjectsNamed("FlyingTurret").empty());
+}
+
+TEST_F(FlyingTurretTest, ItsScrewRidesHiddenAndIsThrownOutWhereItBlewApart) {
+    LoadArchetype("DroppedCollectible");
+    GameObject* object = Make("ScrewTurret", nullptr, glm::vec3(20.0f, 2.0f, -30.0f));
+    AddBox(object, 5, glm::vec3(1.0f));
+    FlyingTurret* turret = Attach<FlyingTurret>(object, [](FlyingTurret& t) {
+        Json::Value settings;
+        settings["mHeight"] = 6.0;
+        settings["mDropsScrew"] = true;
+        t.FromJson(settings);
+    });
+    mManager->AwakeAll();
+    GameObject* drop = turret->mDroppedCollectible;
+    ASSERT_NE(drop, nullptr);
+    EXPECT_FALSE(drop->GetComponent<ModelRenderer>()->mVisible) << "no screw hangs where the turret sleeps";
+    turret->WakeUp();
+    Frames(125);
+    const glm::vec3 blown = object->mTransform.mWorldPosition;
+    ASSERT_GT(blown.y, 5.0f) << "it climbed away from where it slept";
+    for (int i = 0; i < 5; ++i) turret->OnCollisionEnter(PlayerBullet());
+    Frames(119);
+    EXPECT_FALSE(drop->GetComponent<ModelRenderer>()->mVisible);
+    Frames(2);
+    ASSERT_TRUE(ObjectsNamed("ScrewTurret").empty());
+    EXPECT_TRUE(drop->GetComponent<ModelRenderer>()->mVisible);
+    EXPECT_EQ(drop->GetComponent<RigidBody>()->mState, Dynamic);
+    EXPECT_LT(glm::distance(drop->mTransform.mWorldPosition, blown), 4.0f) << "thrown out where it blew apart";
+}

@@ -158,10 +158,11 @@ TEST_F(CollectibleTest, RecomputeListsOnlyDroppersThatCarryAScrew) {
 TEST_F(CollectibleTest, AFinalDoorSinksByItsHeightInFiveSeconds) {
     GameObject* door = Make("FinalDoor", nullptr, glm::vec3(0.0f, 4.0f, 0.0f), glm::vec3(2.0f, 6.0f, 1.0f));
     auto* opening = Attach<FinalDoorOpening>(door);
+    EventDispatcher::Instance()->Trigger(AllObjectivesBeaten());
     EXPECT_TRUE(opening->mEnabled);
     for (int i = 0; i < 5 * 60 + 2 && opening->mEnabled; ++i) opening->Update();
     EXPECT_FALSE(opening->mEnabled);
-    EXPECT_NEAR(door->mTransform.mPosition.y, -2.0f, 1e-4f);
+    EXPECT_NEAR(door->mTransform.mPosition.y, -2.0f - FinalDoorOpening::kSinkBelowFloor, 1e-4f);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/levels/CollectiblesHUD.h"
 #include "game/levels/DurvoHUD.h"
+#include "game/levels/KeysHeldHUD.h"
 #include "game/levels/ObjectivesHUD.h"
 #include "game/levels/TurretCount.h"
 #include "vexlorengine/graphics/ModelRenderer.h"
@@ -48,6 +49,43 @@ TEST_F(DurvoHUDTest, KeyIconsLightFromTheirPositionAndStayLit) {
         icon->mOwner->mAlive = false;
         mManager->Refresh();
     }
+}
+
+TEST_F(DurvoHUDTest, OnlyTheLevelsOwnKeySlotsShowAndCinematicsKeepTheRestHidden) {
+    std::vector<ObjectivesHUD*> icons;
+    for (int pos = 1; pos <= 3; ++pos) {
+        GameObject* key = Make("KeyIcon", mHud, glm::vec3(5.0f + pos, 4.0f, 0.0f), glm::vec3(0.9f));
+        icons.push_back(Attach<ObjectivesHUD>(key, [pos](ObjectivesHUD& h) { h.mPos = pos; }));
+    }
+    auto* cinematics = Attach<DurvoHUD>(mHud, [](DurvoHUD& h) { h.mHealthHUDType = 2; });
+    Attach<Camera>(mHud);
+    EventDispatcher* dispatcher = EventDispatcher::Instance();
+    const struct {
+        int mTotal;
+        int mShown;
+    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {0, 0}, {3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mTotal);
+        dispatcher->Trigger(ObjectivesHUDUpdate(c.mTotal, 0));
+        dispatcher->Trigger(DurvoBlockEvent(true));
+        dispatcher->Trigger(DurvoBlockEvent(false));
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec3 scale = icons[i]->mOwner->mTransform.mScale;
+            EXPECT_EQ(scale, glm::vec3(i < c.mShown ? 0.9f : 0.0f)) << "slot " << i + 1;
+        }
+    }
+    (void)cinematics;
+}
+
+TEST_F(DurvoHUDTest, TheOverworldCountsTheKeysHeld) {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    settings->mCollectedKeys = 4;
+    auto* held = Attach<KeysHeldHUD>(Make("KeysHeldText", mHud));
+    held->Awake();
+    EXPECT_EQ(held->mText->lEnglish, "Keys: 4");
+    settings->mCollectedKeys = 0;
+    EventDispatcher::Instance()->Trigger(ObjectivesHUDUpdate(0, 0));
+    EXPECT_EQ(held->mText->lEnglish, "Keys: 0");
 }
 
 TEST_F(DurvoHUDTest, TheHealthBarShrinksWithItsLeftEndFixedAndGrowsBack) {

@@ -275,3 +275,36 @@ TEST_F(LevelManagerTest, CtrlQResetsTheLevelAndStartsANewGame) {
     EXPECT_TRUE(settings->mChangeLevel);
     EXPECT_EQ(settings->mNextLevel.mName, "Overworld");
 }
+
+// Killed at any moment, the program finds on disk the keys, the passed
+// levels and the level progress that match each other.
+TEST_F(LevelManagerTest, KeysAndNewGamesReachTheSettingsFileAtOnce) {
+    SmallLevel level = BuildLevel();
+    UseSettingsFile();
+    GlobalSettings* settings = GlobalSettings::Instance();
+    settings->mCollectedKeys = 7;
+    LevelManager* manager = AddManager();
+    manager->Awake();
+
+    EventDispatcher::Instance()->Trigger(ObjectiveBeaten(level.mKeys[1]->mId));
+    EXPECT_EQ(ReadSettingsFile()["mGlobalSettings"]["collectedKeys"].asInt(), 8);
+    EXPECT_TRUE(ReadProgress()["Objectives"][1]["value"].asBool());
+
+    settings->mLevels["Overworld"]->mPassedLevel = true;
+    LevelManager::StartNewGame();
+    Json::Value file = ReadSettingsFile();
+    EXPECT_EQ(file["mGlobalSettings"]["collectedKeys"].asInt(), 0);
+    EXPECT_FALSE(file["Levels"]["Overworld"]["mPassedLevel"].asBool());
+}
+
+TEST_F(LevelManagerTest, KeysGivenBackByAFreshStartReachTheSettingsFileWithTheReset) {
+    SmallLevel level = BuildLevel();
+    StoreKeys(level, {true, false, true}, 0);
+    UseSettingsFile();
+    GlobalSettings::Instance()->mCollectedKeys = 5;
+    testing::internal::CaptureStdout();
+    AddManager()->Awake();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadSettingsFile()["mGlobalSettings"]["collectedKeys"].asInt(), 3);
+    EXPECT_FALSE(ReadProgress()["Objectives"][0]["value"].asBool());
+}

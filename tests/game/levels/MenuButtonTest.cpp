@@ -2,6 +2,8 @@
 
 #include "game/levels/ContinueButton.h"
 #include "game/levels/CreditsButton.h"
+#include "game/levels/ExitButton.h"
+#include "game/levels/HowToPlayButton.h"
 #include "game/levels/OptionsButton.h"
 #include "game/levels/RestartButton.h"
 #include "game/levels/ReturnMainMenu.h"
@@ -157,4 +159,82 @@ TEST_F(MenuButtonTest, PlainButtonIsSelectableButNotClosed) {
     Frame();
     EXPECT_FALSE(Menu::Instance()->mOpen);
     EXPECT_TRUE(plain->mSelected);
+}
+
+// The pause menu with a button for every sub-screen; the back key (Escape,
+// or B with a controller) leaves each one for the button screen, with the
+// button that opened it selected and the pause menu still open.
+TEST_F(MenuButtonTest, BackKeyLeavesEachSubScreenForTheButtonScreen) {
+    MakeMenuLevel(false);
+    Make("KeyboardControls");
+    MakeButton<ContinueButton>("PlayButton");
+    MakeButton<OptionsButton>("OptionsButton");
+    MakeButton<HowToPlayButton>("HowToPlayButton");
+    MakeButton<CreditsButton>("CreditsButton");
+    MakeButton<ExitButton>("ExitButton");
+    VolumeDown* down = MakeButton<VolumeDown>("MasterVolumeDown", "", "BackButton");
+    MakeButton<ReturnMainMenu>("BackButton", "MasterVolumeDown");
+    MakeButton<MenuButton>("No", "", "", "", "Yes");
+    MakeButton<MenuButton>("Yes", "", "", "No");
+    mManager->FindByName("MenuObject")->GetComponent<Menu>()->Awake();
+    Tap(SDLK_ESCAPE);
+    ASSERT_TRUE(Menu::Instance()->mOpen);
+    InputManager* input = InputManager::Instance();
+    const struct {
+        const char* opener;
+        const char* screen;
+        bool controller;
+    } cases[] = {{"OptionsButton", "CameraSettings", false}, {"HowToPlayButton", "ControlsCamera", false},
+                 {"CreditsButton", "CreditsCamera", false},  {"ExitButton", "CameraSure", false},
+                 {"OptionsButton", "CameraSettings", true},  {"ExitButton", "CameraSure", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + (c.controller ? " with B" : " with Escape"));
+        Menu* menu = Menu::Instance();
+        menu->GetSelectedButton()->mSelected = false;
+        menu->SelectByName(c.opener);
+        Frame();
+        Tap(SDLK_SPACE);
+        Frame();
+        ASSERT_TRUE(ScreenOn(c.screen));
+        ASSERT_FALSE(ScreenOn("CameraMenu"));
+        if (c.controller) {
+            // Any non-null handle marks a connected controller; it is never used.
+            input->mController = reinterpret_cast<SDL_GameController*>(input);
+            input->mButtons[SDL_CONTROLLER_BUTTON_B] = Pressed;
+            Frame();
+            input->mButtons[SDL_CONTROLLER_BUTTON_B] = Up;
+            input->mController = nullptr;
+        } else {
+            Tap(SDLK_ESCAPE);
+        }
+        EXPECT_FALSE(ScreenOn(c.screen));
+        EXPECT_TRUE(ScreenOn("CameraMenu"));
+        EXPECT_TRUE(menu->mOpen);
+        EXPECT_FALSE(menu->mNavigationLocked);
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_EQ(Selected()->mName, c.opener);
+        EXPECT_TRUE(menu->GetSelectedButton()->mSelected);
+        EXPECT_FALSE(down->mSelected);
+    }
+    // On the button screen itself Escape closes the pause menu, as before.
+    Tap(SDLK_ESCAPE);
+    EXPECT_FALSE(Menu::Instance()->mOpen);
+}
+
+TEST_F(MenuButtonTest, BackKeyInTheMainMenuLeavesOptionsButNeverTheMenu) {
+    MakeMenuLevel(true);
+    MakeButton<ContinueButton>("PlayButton");
+    MakeButton<OptionsButton>("OptionsButton");
+    MakeButton<VolumeDown>("MasterVolumeDown", "", "BackButton");
+    MakeButton<ReturnMainMenu>("BackButton", "MasterVolumeDown");
+    OpenMainMenuOn("OptionsButton");
+    Tap(SDLK_SPACE);
+    ASSERT_TRUE(ScreenOn("CameraSettings"));
+    Tap(SDLK_ESCAPE);
+    EXPECT_TRUE(ScreenOn("CameraMenu"));
+    EXPECT_FALSE(ScreenOn("CameraSettings"));
+    EXPECT_EQ(Selected()->mName, "OptionsButton");
+    Tap(SDLK_ESCAPE);
+    EXPECT_TRUE(Menu::Instance()->mOpen);
+    EXPECT_TRUE(ScreenOn("CameraMenu"));
 }

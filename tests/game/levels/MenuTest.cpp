@@ -93,18 +93,24 @@ TEST_F(PauseMenuTest, KeysMoveTheSelectionEveryPressAndEdgesWithoutNameAreWalls)
     EXPECT_EQ(Selected()->mName, "PlayButton");
 }
 
-TEST_F(PauseMenuTest, SelectedButtonGrowsAndShrinksBack) {
+TEST_F(PauseMenuTest, SelectedButtonGrowsAboutItsCentreAndShrinksBack) {
     PauseLevel level = BuildPauseLevel(50.0f);
-    const glm::vec3 scale = level.play->mOwner->mTransform.mScale;
+    Transform& plate = level.play->mOwner->mTransform;
+    plate.mPosition = glm::vec3(1.5f, -0.5f, -5.0f);
+    plate.mScale = glm::vec3(2.6f, 0.42f, 0.05f);
+    plate.Update();
     Press(SDLK_ESCAPE);
     Frame();
     Frame();
-    EXPECT_FLOAT_EQ(level.play->mOwner->mTransform.mScale.x, scale.x * 1.25f);
+    EXPECT_FLOAT_EQ(plate.mScale.x, 2.6f * 1.25f);
+    EXPECT_FLOAT_EQ(plate.mScale.y, 0.42f * 1.25f);
+    EXPECT_EQ(plate.mPosition, glm::vec3(1.5f, -0.5f, -5.0f));
     Press(SDLK_DOWN);
     Frame();
     Frame();
-    EXPECT_FLOAT_EQ(level.play->mOwner->mTransform.mScale.x, scale.x);
-    EXPECT_FLOAT_EQ(level.play->mOwner->mTransform.mPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(plate.mScale.x, 2.6f);
+    EXPECT_FLOAT_EQ(plate.mScale.y, 0.42f);
+    EXPECT_EQ(plate.mPosition, glm::vec3(1.5f, -0.5f, -5.0f));
 }
 
 TEST_F(PauseMenuTest, StickMovesAtMostOnceEvery250Ms) {

@@ -77,6 +77,7 @@ protected:
         settings->mCurrentLevel = FilePath();
         settings->mPreviousLevel = FilePath();
         settings->mNextLevel = FilePath();
+        settings->mSettingsFileUsable = false;
         std::filesystem::current_path(mOldDir);
         std::filesystem::remove_all(mScratch);
     }
@@ -91,6 +92,18 @@ protected:
     static void EnterFrom(const std::string& previous, const std::string& current) {
         GlobalSettings::Instance()->mPreviousLevel.Set("assets\\Levels\\" + previous + ".json");
         GlobalSettings::Instance()->mCurrentLevel.Set("assets\\Levels\\" + current + ".json");
+    }
+
+    // The scratch folder's settings file, as if read at start-up: progress
+    // saves write it from then on.
+    static void UseSettingsFile() {
+        GlobalSettings::Instance()->mSettingsPath = "assets/Levels/Levels.json";
+        GlobalSettings::Instance()->mSettingsFileUsable = true;
+    }
+    static Json::Value ReadSettingsFile() {
+        Json::Value value;
+        EXPECT_EQ(JsonFile::Read("assets/Levels/Levels.json", value), JsonReadResult::Ok);
+        return value;
     }
 
     static std::string ProgressFile() { return "assets/Levels/LevelManager/Forest.json"; }

@@ -31,6 +31,19 @@ protected:
         MenuTest::TearDown();
     }
 
+    // The two words of a switch's state, as the options screen holds them.
+    void MakeStateWords(const std::string& prefix) {
+        for (const char* word : {"On", "Off"}) Make(prefix + word)->InsertComponent(std::make_unique<ModelRenderer>());
+    }
+
+    // "On" or "Off" when exactly that word shows, else what shows.
+    std::string StateShown(const std::string& prefix) const {
+        const bool on = mManager->FindByName(prefix + "On")->GetComponent<ModelRenderer>()->mVisible;
+        const bool off = mManager->FindByName(prefix + "Off")->GetComponent<ModelRenderer>()->mVisible;
+        if (on != off) return on ? "On" : "Off";
+        return on ? "both" : "neither";
+    }
+
     void Open(MenuButton* button) {
         mMenu->Awake();
         Menu* shared = Menu::Instance();
@@ -96,26 +109,34 @@ TEST_F(ResolutionTest, ButtonWithoutHeightChangesNothing) {
 
 TEST_F(ResolutionTest, VsyncAndLimiterAreOneSetting) {
     FrameRateController::Instance()->mFrameRateLimited = false;
+    MakeStateWords("VsyncState");
     VSYNC* vsync = MakeButton<VSYNC>("VsyncButton");
     vsync->Awake();
     EXPECT_FALSE(vsync->mVSYNCEnable);
     EXPECT_EQ(mToggled.size(), 1u);
+    EXPECT_EQ(StateShown("VsyncState"), "Off");
     Open(vsync);
     Tap(SDLK_SPACE);
     EXPECT_TRUE(FrameRateController::Instance()->mFrameRateLimited);
+    EXPECT_EQ(StateShown("VsyncState"), "On");
     Tap(SDLK_SPACE);
     EXPECT_FALSE(FrameRateController::Instance()->mFrameRateLimited);
+    EXPECT_EQ(StateShown("VsyncState"), "Off");
     EXPECT_EQ(mToggled, std::vector<std::string>(3, "Vsync slider"));
 }
 
 TEST_F(ResolutionTest, FullScreenSwitchesBothWays) {
+    MakeStateWords("FullscreenState");
     FullScreen* button = MakeButton<FullScreen>("FullScreenButton");
     button->Awake();
     EXPECT_EQ(mToggled.size(), 1u);
+    EXPECT_EQ(StateShown("FullscreenState"), "Off");
     Open(button);
     Tap(SDLK_SPACE);
     EXPECT_TRUE(WindowSettings::Instance()->mFullScreen);
+    EXPECT_EQ(StateShown("FullscreenState"), "On");
     Tap(SDLK_SPACE);
     EXPECT_FALSE(WindowSettings::Instance()->mFullScreen);
+    EXPECT_EQ(StateShown("FullscreenState"), "Off");
     EXPECT_EQ(mToggled, std::vector<std::string>(3, "Fullscreen slider"));
 }

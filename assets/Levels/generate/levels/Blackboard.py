@@ -39,11 +39,12 @@ def build():
         level.add(chalk_line("Chalk%sB" % name, x0 + 1, x1 - 1, half - 2.0))
     level.add(wall("StartWall", (-20.5, 3.0, 0.0), (1.0, 6.0, 24.0), color=(0.55, 0.4, 0.25)))
     level.add(wall("EndWall", (234.5, 3.0, 0.0), (1.0, 6.0, 24.0), color=(0.55, 0.4, 0.25)))
-    # The arena's walls: in at x 98, out through the gate at x 178.
+    # The arena's walls: in at x 98, out through the gate at x 178; each runs
+    # from the way's edge (z 11) to the arena's frame (z 20).
     for z in (-11.0, 11.0):
-        level.add(wall("ArenaMouth%d" % int(z), (98.5, 3.0, z + (5.5 if z > 0 else -5.5)), (1.0, 6.0, 9.0),
-                       color=(0.55, 0.4, 0.25)))
-        level.add(wall("ArenaGateSide%d" % int(z), (177.5, 3.0, z + (5.5 if z > 0 else -5.5)), (1.0, 6.0, 9.0),
+        side = 4.5 if z > 0 else -4.5
+        level.add(wall("ArenaMouth%d" % int(z), (98.5, 3.0, z + side), (1.0, 6.0, 9.0), color=(0.55, 0.4, 0.25)))
+        level.add(wall("ArenaGateSide%d" % int(z), (177.5, 3.0, z + side), (1.0, 6.0, 9.0),
                        color=(0.55, 0.4, 0.25)))
 
     # 1: chalk drawings that break into screws.
@@ -61,16 +62,17 @@ def build():
     level.add(key(level, "Key0", (58.0, 1.0, 0.0)))
     level.add(checkpoint("CheckpointPit", (58.0, 0.0, 5.0), rot_y=90.0))
 
-    # 3: the falling tiles over the pit.
+    # 3: the falling tiles over the pit, edge to edge from one board to the other.
     for i in range(8):
-        for j, z in enumerate((-2.2, 2.2)):
-            level.add(pieces.falling_floor("Tile%d_%d" % (i, j), (64.0 + 4.4 * i, -0.5, z), scale=(4.2, 1.0, 4.2),
+        for j, z in enumerate((-2.25, 2.25)):
+            level.add(pieces.falling_floor("Tile%d_%d" % (i, j), (64.25 + 4.5 * i, -0.5, z), scale=(4.5, 1.0, 4.5),
                                            color=BOARD_DARK if (i + j) % 2 else BOARD))
     level.add(screw(level, "Screw3", (78.0, 1.5, 0.0)))
 
     # 4: the arena: four enemies, the gate sinks when they are all down.
     level.add(checkpoint("CheckpointArena", (102.0, 0.0, 0.0), rot_y=90.0))
-    level.add(pieces.arena_gate("ArenaGate", (177.5, 3.0, 0.0), (1.5, 6.0, 4.0), enemies=4, drop=6.5))
+    # The gate fills the whole opening between the arena's walls.
+    level.add(pieces.arena_gate("ArenaGate", (177.5, 3.0, 0.0), (1.5, 6.0, 21.9), enemies=4, drop=6.5))
     for i, (x, z) in enumerate(((130.0, -10.0), (150.0, 10.0))):
         level.add(pieces.on_death(pieces.flying_turret(level, "FlyingTurret%d" % i, (x, 3.0, z), drops=True),
                                   "ArenaGate"))
@@ -83,10 +85,11 @@ def build():
         level.add(screw(level, "Screw%d" % (4 + i), (110.0 + 14.0 * i, 1.0, -15.0)))
 
     # 5: the last key, the final door, the exit.
-    level.add(checkpoint("CheckpointEnd", (184.0, 0.0, 0.0), rot_y=90.0))
-    level.add(key(level, "Key2", (194.0, 1.0, -6.0)))
-    level.add(pieces.kamikaze(level, "Kamikaze0", (196.0, 0.6, 4.0), patrol=((3, 0), (3, -4), (0, -4))))
-    level.add(pieces.final_door("FinalDoor", (212.0, 3.0, 0.0), (1.5, 6.0, 22.0), color=CHALK))
+    # Far enough past the gate that the camera behind a restarted vehicle is clear of it.
+    level.add(checkpoint("CheckpointEnd", (190.0, 0.0, 0.0), rot_y=90.0))
+    level.add(key(level, "Key2", (198.0, 1.0, -6.0)))
+    level.add(pieces.kamikaze(level, "Kamikaze0", (204.0, 0.6, 5.0), patrol=((3, 0), (3, -4), (0, -4))))
+    level.add(pieces.final_door("FinalDoor", (212.0, 3.0, 0.0), (1.5, 6.0, 21.9), color=CHALK))
     level.add(pieces.exit_door(level, "Exit", (226.0, 0.0, 0.0), "Overworld", caption="Exit",
                                  rot_y=-90.0))
 

@@ -65,7 +65,10 @@ def build():
 
     # First floor: a crane sweeps the way; a belt pushes back.
     level.add(checkpoint("CheckpointFirst", (70.0, 10.0, 0.0), rot_y=90.0))
-    level.add(pieces.rotating_crane("Crane0", (92.0, 10.0, -6.0), arm=9.0, speed=0.015))
+    # The crane stands in the middle of the way, its hinge sunk into the
+    # floor so that the load sweeps low enough to strike the vehicle, and
+    # its arm short enough to keep the load off the back wall and the rail.
+    level.add(pieces.rotating_crane("Crane0", (92.0, 8.3, 0.0), arm=8.5, speed=0.015))
     level.add(pieces.conveyor("BeltFirst", (104.0, 9.6, -3.0), 24.0, rot_y=90.0, speed=250.0, forward=False))
     level.add(pieces.turret(level, "Turret0", (120.0, 10.75, 6.0), rot_y=-90.0, drops=True))
     level.add(key(level, "Key0", (116.0, 11.0, -4.0)))
@@ -79,15 +82,15 @@ def build():
     level.add(pieces.button("DropButton", (148.0, 20.0, 5.0), "HangingLoad", one_push=True))
     level.add(pieces.falling_crane("HangingLoad", (164.0, 20.0, 5.0), height=9.0))
     level.add(shape("HangingJib", color=YELLOW, pos=(164.0, 31.0, -2.0), scale=(1.0, 1.0, 16.0)))
-    level.add(shape("HangingMast", color=YELLOW, pos=(164.0, 25.5, -9.0), scale=(1.0, 11.0, 1.0)))
+    level.add(shape("HangingMast", color=YELLOW, pos=(164.0, 25.5, -9.0), scale=(1.2, 11.0, 1.2)))
     level.add(pieces.button("LoadButton", (164.0, 20.0, 5.0), "KeyRoomDoor", one_push=True,
                             color=(0.2, 0.5, 0.9), group=pieces.GROUP_PROPS))
     level.add(floor("KeyRoomFloor", (180.0, 19.0, -17.0), (12.0, 2.0, 14.0), color=STEEL))
     level.add(wall("KeyRoomBack", (180.0, 24.0, -24.5), (12.0, 8.0, 1.0), color=STEEL_DARK))
-    level.add(wall("KeyRoomLeft", (173.5, 24.0, -17.0), (1.0, 8.0, 14.0), color=STEEL_DARK))
-    level.add(wall("KeyRoomRight", (186.5, 24.0, -17.0), (1.0, 8.0, 14.0), color=STEEL_DARK))
-    level.add(pieces.medieval_door("KeyRoomDoor", (180.0, 20.0, -10.0), width=6.0, height=6.0,
-                                   color=(0.6, 0.2, 0.15)))
+    level.add(wall("KeyRoomLeft", (173.5, 24.0, -17.5), (1.0, 8.0, 13.0), color=STEEL_DARK))
+    level.add(wall("KeyRoomRight", (186.5, 24.0, -17.5), (1.0, 8.0, 13.0), color=STEEL_DARK))
+    pieces.door_in_wall(level, level.find("BackSecond"), "KeyRoomDoor", 180.0, 20.0, width=6.0, height=6.0,
+                        color=(0.6, 0.2, 0.15))
     level.add(key(level, "Key1", (180.0, 21.0, -18.0)))
     level.add(pieces.flying_turret(level, "FlyingTurret0", (188.0, 23.0, 0.0), drops=True))
     level.add(lift("LiftTop", 199.0, 19.5, 29.5))
@@ -96,7 +99,7 @@ def build():
     level.add(checkpoint("CheckpointTop", (206.0, 30.0, 0.0), rot_y=90.0))
     level.add(pieces.conveyor("BeltTop", (220.0, 29.6, 0.0), 20.0, rot_y=90.0, speed=300.0))
     level.add(key(level, "Key2", (232.0, 31.0, -5.0)))
-    level.add(pieces.final_door("FinalDoor", (240.0, 34.0, 0.0), (1.5, 8.0, 20.0), color=YELLOW))
+    level.add(pieces.final_door("FinalDoor", (240.0, 34.0, 0.0), (1.5, 8.0, 19.9), color=YELLOW))
     level.add(pieces.exit_door(level, "Exit", (250.0, 30.0, 0.0), "Overworld", caption="Exit",
                                  rot_y=-90.0))
     for i in range(3):

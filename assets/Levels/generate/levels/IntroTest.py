@@ -31,5 +31,5 @@ def build():
                      target_points=[((0.0, 4.0, -15.0), 0.0)],
                      paused_time=1.5, bar_travel=1.5)
     # Says when the level has woken, for the tests that arrive here.
-    level.add(Obj("ArrivalProbe")).add("Testing", None)
+    level.add(Obj("ArrivalProbe")).add("Testing", {"testingRandParameter": 0})
     return level

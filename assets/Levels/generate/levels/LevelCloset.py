@@ -21,21 +21,26 @@ def build():
     rigs.game_level(level, start=(10.0, 0.0, 0.0), music="VEZOZE_Level_2",
                     limits=((110.0, 0.0, 0.0, 400.0, 200.0),), heading=90.0)
 
-    # The shelves: the way runs along x with a gap at x 78..98 crossed on the moving shelf.
+    # The shelves: the way runs along x with the one gap at x 82..98, crossed on
+    # the moving shelf, which fills the gap's near half at one end of its ride
+    # and its far half at the other, flush with the shelves.
     level.add(floor("ShelfStart", (31.0, -1.0, 0.0), (102.0, 2.0, 20.0), color=SHELF))
     level.add(floor("ShelfMiddle", (133.0, -1.0, 0.0), (70.0, 2.0, 20.0), color=SHELF))
-    level.add(floor("ShelfEnd", (207.0, -1.0, 0.0), (74.0, 2.0, 20.0), color=SHELF))
+    level.add(floor("ShelfEnd", (206.0, -1.0, 0.0), (76.0, 2.0, 20.0), color=SHELF))
     level.add(floor("KeyRoomFloor", (150.0, -1.0, -17.0), (14.0, 2.0, 14.0), color=SHELF))
-    level.add(pieces.moving_platform("MovingShelf", [((84.0, -0.5, 0.0), 0.0), ((92.0, -0.5, 0.0), 3.0),
-                                                      ((84.0, -0.5, 0.0), 6.0)], scale=(8.0, 1.0, 8.0)))
-    for name, x0, x1 in (("Start", -20.0, 82.0), ("Middle", 98.0, 168.0), ("End", 170.0, 244.0)):
+    # It waits 1.5 s at each end of its 3 s ride.
+    level.add(pieces.moving_platform("MovingShelf", [((86.0, -0.5, 0.0), 0.0), ((86.0, -0.5, 0.0), 1.5),
+                                                      ((94.0, -0.5, 0.0), 4.5), ((94.0, -0.5, 0.0), 6.0),
+                                                      ((86.0, -0.5, 0.0), 9.0)], scale=(8.0, 1.0, 8.0)))
+    back_walls = {}
+    for name, x0, x1 in (("Start", -20.0, 82.0), ("Middle", 98.0, 168.0), ("End", 168.0, 244.0)):
         mid, length = (x0 + x1) / 2, x1 - x0
-        level.add(wall("BackWall" + name, (mid, 5.0, -10.5), (length, 12.0, 1.0), color=WOOD))
+        back_walls[name] = level.add(wall("BackWall" + name, (mid, 5.5, -10.5), (length, 11.0, 1.0), color=WOOD))
         level.add(wall("FrontRail" + name, (mid, 0.6, 10.5), (length, 1.2, 1.0), color=WOOD))
     # The key room behind the middle shelf's back wall, opened by the button.
-    level.add(wall("KeyRoomBack", (150.0, 5.0, -24.5), (14.0, 12.0, 1.0), color=WOOD))
-    level.add(wall("KeyRoomLeft", (142.5, 5.0, -17.0), (1.0, 12.0, 14.0), color=WOOD))
-    level.add(wall("KeyRoomRight", (157.5, 5.0, -17.0), (1.0, 12.0, 14.0), color=WOOD))
+    level.add(wall("KeyRoomBack", (150.0, 5.5, -24.5), (14.0, 11.0, 1.0), color=WOOD))
+    level.add(wall("KeyRoomLeft", (142.5, 5.5, -17.5), (1.0, 11.0, 13.0), color=WOOD))
+    level.add(wall("KeyRoomRight", (157.5, 5.5, -17.5), (1.0, 11.0, 13.0), color=WOOD))
     level.add(wall("StartWall", (-20.5, 5.0, 0.0), (1.0, 12.0, 22.0), color=WOOD))
     level.add(wall("EndWall", (244.5, 5.0, 0.0), (1.0, 12.0, 22.0), color=WOOD))
 
@@ -57,29 +62,32 @@ def build():
     level.add(pieces.kamikaze(level, "Kamikaze0", (45.0, 0.6, -3.0), patrol=((5, 0), (5, 5), (0, 5))))
     level.add(pieces.kamikaze(level, "Kamikaze1", (58.0, 0.6, 3.0), patrol=((-4, 0), (-4, -5), (0, -5)),
                               drops=True))
-    level.add(pieces.kamikaze(level, "Kamikaze2", (66.0, 0.6, -2.0), patrol=((4, 0), (4, 4), (0, 4))))
+    level.add(pieces.kamikaze(level, "Kamikaze2", (64.0, 0.6, -2.0), patrol=((4, 0), (4, 4), (0, 4))))
     level.add(key(level, "Key0", (72.0, 1.0, 0.0)))
     level.add(screw(level, "Screw4", (76.0, 1.0, 5.0)))
-    level.add(checkpoint("CheckpointGap", (74.0, 0.0, -4.0), rot_y=90.0))
+    # Out of the last kamikaze's reach, so that a restart here is not met by it.
+    level.add(checkpoint("CheckpointGap", (77.0, 0.0, 0.0), rot_y=90.0))
 
     # 3: across the gap on the moving shelf, then the turrets.
-    level.add(screw(level, "Screw5", (88.0, 4.0, 0.0), path_points=[((86.0, 3.0, 0.0), 0.0), ((90.0, 3.0, 0.0), 3.0),
-                                                                      ((86.0, 3.0, 0.0), 6.0)]))
-    level.add(checkpoint("CheckpointTurrets", (102.0, 0.0, 0.0), rot_y=90.0))
-    level.add(pieces.turret(level, "Turret0", (118.0, 0.75, -6.0), rot_y=90.0))
-    level.add(pieces.turret(level, "Turret1", (132.0, 0.75, 6.0), rot_y=-90.0, drops=True))
+    level.add(screw(level, "Screw5", (90.0, 4.0, 0.0), path_points=[((87.0, 3.0, 0.0), 0.0), ((93.0, 3.0, 0.0), 4.5),
+                                                                      ((87.0, 3.0, 0.0), 9.0)]))
+    # The turrets see 18 units: a restart at the checkpoint is out of their sight.
+    level.add(checkpoint("CheckpointTurrets", (101.0, 0.0, 0.0), rot_y=90.0))
+    level.add(pieces.turret(level, "Turret0", (121.0, 0.75, -6.0), rot_y=90.0, range_=18.0))
+    level.add(pieces.turret(level, "Turret1", (130.0, 0.75, 6.0), rot_y=-90.0, drops=True, range_=18.0))
     level.add(wall("Crate0", (114.0, 1.5, 3.0), (3.0, 3.0, 3.0), color=(0.6, 0.45, 0.25)))
-    level.add(wall("Crate1", (126.0, 1.5, -2.0), (3.0, 3.0, 3.0), color=(0.6, 0.45, 0.25)))
+    level.add(wall("Crate1", (126.0, 1.5, -4.0), (3.0, 3.0, 3.0), color=(0.6, 0.45, 0.25)))
     level.add(key(level, "Key1", (138.0, 1.0, 0.0)))
     for i in range(3):
         level.add(screw(level, "Screw%d" % (6 + i), (108.0 + 8.0 * i, 1.0, 7.0)))
 
     # 4: the button opens the door of the key room.
-    level.add(checkpoint("CheckpointButton", (140.0, 0.0, 4.0), rot_y=90.0))
-    level.add(pieces.button("KeyRoomButton", (160.0, 0.0, 5.0), "KeyRoomDoor"))
-    door_gap = 6.0
-    level.add(wall("BackWallDoorLeft", (150.0 - door_gap / 2 - 0.5, 5.0, -10.0), (1.0, 12.0, 1.2), color=WOOD))
-    level.add(pieces.medieval_door("KeyRoomDoor", (150.0, 0.0, -10.0), width=door_gap, height=6.0))
+    # In front of the key room's door.
+    level.add(checkpoint("CheckpointButton", (150.0, 0.0, 0.0), rot_y=90.0))
+    # It stays down: a door that rose again as the vehicle left the plate
+    # would shut before the vehicle reached it.
+    level.add(pieces.button("KeyRoomButton", (160.0, 0.0, 0.0), "KeyRoomDoor", one_push=True))
+    pieces.door_in_wall(level, back_walls["Middle"], "KeyRoomDoor", 150.0, 0.0, width=8.0, height=6.0)
     level.add(key(level, "Key2", (150.0, 1.0, -18.0)))
     level.add(screw(level, "Screw9", (146.0, 1.0, -20.0)))
     level.add(screw(level, "Screw10", (154.0, 1.0, -20.0)))
@@ -87,8 +95,8 @@ def build():
     # 5: the final door opens with the three keys; the exit behind it.
     level.add(checkpoint("CheckpointEnd", (176.0, 0.0, 0.0), rot_y=90.0))
     level.add(pieces.kamikaze(level, "Kamikaze3", (190.0, 0.6, 0.0), patrol=((0, 5), (4, 5), (4, 0))))
-    level.add(pieces.turret(level, "Turret2", (200.0, 0.75, -7.0), rot_y=90.0))
-    level.add(pieces.final_door("FinalDoor", (222.0, 4.0, 0.0), (1.5, 8.0, 20.0)))
+    level.add(pieces.turret(level, "Turret2", (200.0, 0.75, -7.0), rot_y=90.0, range_=18.0))
+    level.add(pieces.final_door("FinalDoor", (222.0, 4.0, 0.0), (1.5, 8.0, 19.9)))
     level.add(pieces.exit_door(level, "Exit", (236.0, 0.0, 0.0), "Overworld", caption="Exit",
                                  rot_y=-90.0))
     for i in range(3):

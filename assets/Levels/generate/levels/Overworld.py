@@ -32,7 +32,7 @@ def build():
     level = Level("Overworld", DESCRIPTION, clear_color=(0.5, 0.7, 0.9), skybox="Level1")
     last_x = door_x(len(DOORS) - 1)
     durvo = rigs.game_level(level, start=(FIRST_DOOR_X, 0.0, 6.0), music="VEZOZE_Level_1",
-                            limits=((last_x / 2, 0.0, 0.0, last_x + 200.0, 200.0),))
+                            limits=((last_x / 2, 0.0, 0.0, last_x + 200.0, 200.0),), keys_held=True)
     durvo.components["DurvoComponent"]["mOverworld"] = True
     # The hub's camera follows the vehicle along the strip from above and
     # swings to a door when the vehicle drives in (the pass animation).
@@ -45,7 +45,10 @@ def build():
     length = last_x + 40.0
     level.add(pieces.floor("HubFloor", (length / 2 - 20.0, -1.0, 0.0), (length, 2.0, 36.0),
                            color=(0.42, 0.55, 0.36)))
-    level.add(pieces.floor("HubPath", (length / 2 - 20.0, 0.02, 4.0), (length, 0.04, 6.0),
+    # The path's top stands a little above the grass; its body reaches down
+    # into the floor, so no face of it lies in the floor's plane, and it is
+    # thick enough for the sun's shadow test.
+    level.add(pieces.floor("HubPath", (length / 2 - 20.0, -0.06, 4.0), (length, 0.2, 6.0),
                            color=(0.62, 0.55, 0.42)))
     level.add(pieces.wall("HubBackWall", (length / 2 - 20.0, 4.0, DOOR_Z - 2.0), (length, 8.0, 1.0),
                           color=(0.5, 0.45, 0.4)))

@@ -118,7 +118,7 @@ def build():
          'mVelocityChasing': 3.0,
          'mVelocityPath': 15.0,
          'radiusPath': 5.0,
-         'triggerPoint': {'x': -18.0, 'y': 0.6, 'z': -6.0},
+         'triggerPoint': {'x': -22.0, 'y': 0.6, 'z': -10.0},
          'triggerRadiusPoint': 9.0})
     o.add('Material', material((0.9, 0.1, 0.1), shininess=32.0))
     o.add('ModelRenderer', model('Sphere', visible=False))

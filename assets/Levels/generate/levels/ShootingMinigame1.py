@@ -1,10 +1,16 @@
 """ShootingMinigame1: a shooting range along x. Boards (1 point) stand,
 spin or slide across the range; planes (3 points) fly across it above;
 some of each give seconds back to the countdown. Bringing every target
-down, or reaching the minimum score when the time runs out, shows the
-final portal back to the overworld; missing it destroys the vehicle and
-the range starts again. Two keys appear at the end: one for passing, a
-hidden one for a high score."""
+down, or reaching the pass mark when the time runs out, shows the final
+portal back to the overworld; missing it destroys the vehicle (the HUD
+says why) and the range starts again. Two keys appear at the end on the way
+to the portal: one for passing, a hidden one for a high score.
+
+Laid out for a player at 20 frames a second: a shot flies 60 units a
+second, so every target stands or crosses within 15..25 units of a spot the
+vehicle can drive to, boards near the crosshair's height and slow enough
+to cross its line in the flight of a shot, planes low and slow. The HUD
+tells the pass mark and what each kind of target is worth."""
 
 import cinematics
 import components as c
@@ -17,7 +23,7 @@ DESCRIPTION = "Shooting range: bring every target down before the time runs out"
 
 MINIMUM_SCORE = 12
 SECRET_KEY_SCORE = 20
-MINIGAME_TIME = 75.0
+MINIGAME_TIME = 90.0
 TIME_AFTER_END = 2.6
 BONUS_SECONDS = 3.0
 
@@ -89,25 +95,27 @@ def targets(level):
     level.use_model("Models/ShootingBoard.fbx")
     level.use_model("Models/ShootingPlane.fbx")
     level.use_model("Models/Propeller.fbx")
-    # The first board stands straight ahead of the start.
+    # The first board stands straight ahead of the start; the others stand
+    # beside the middle of the range or slide across it, a few units apart.
     boards = [
         board("Board0", (22.0, 1.8, 0.0)),
-        board("Board1", (30.0, 2.5, -12.0)),
-        board("Board2", (34.0, 2.5, 13.0), rotate=True),
-        board("Board3", (48.0, 4.0, 0.0), slide=(14.0, 4.0)),
-        board("Board4", (58.0, 1.8, -20.0), bonus=True),
-        board("Board5", (66.0, 6.0, 8.0), rotate=True),
-        board("Board6", (80.0, 2.5, -6.0), slide=(18.0, 3.0), bonus=True),
-        board("Board7", (92.0, 1.8, 20.0)),
-        board("Board8", (104.0, 5.0, -16.0), rotate=True, bonus=True),
-        board("Board9", (118.0, 3.0, 4.0), slide=(20.0, 2.5)),
+        board("Board1", (30.0, 2.0, -7.0)),
+        board("Board2", (34.0, 2.0, 7.0), rotate=True),
+        board("Board3", (44.0, 2.2, 0.0), slide=(8.0, 4.0)),
+        board("Board4", (52.0, 1.8, -8.0), bonus=True),
+        board("Board5", (58.0, 2.2, 8.0), rotate=True),
+        board("Board6", (68.0, 2.2, 0.0), slide=(9.0, 4.5), bonus=True),
+        board("Board7", (76.0, 1.8, 8.0)),
+        board("Board8", (84.0, 2.2, -8.0), rotate=True, bonus=True),
+        board("Board9", (94.0, 2.2, 0.0), slide=(10.0, 4.0)),
     ]
+    # Planes cross the range low and slowly, each on its own stretch.
     planes = [
-        plane("Plane0", 45.0, 10.0, 22.0, 5.0),
-        plane("Plane1", 70.0, 13.0, 24.0, 4.0, bonus=True),
-        plane("Plane2", 95.0, 11.0, 22.0, 3.5),
-        plane("Plane3", 120.0, 15.0, 25.0, 3.0, bonus=True),
-        plane("Plane4", 140.0, 12.0, 20.0, 2.5),
+        plane("Plane0", 50.0, 5.5, 12.0, 7.0),
+        plane("Plane1", 66.0, 6.0, 13.0, 7.0, bonus=True),
+        plane("Plane2", 82.0, 5.5, 13.0, 6.5),
+        plane("Plane3", 100.0, 6.5, 14.0, 6.5, bonus=True),
+        plane("Plane4", 116.0, 6.0, 14.0, 6.0),
     ]
     for o in boards + planes:
         level.add(o)
@@ -148,7 +156,15 @@ def hud_counters(level):
     plane_icon.add("ModelRenderer", c.model("ShootingPlane") | {"mMaterialFromLoad": True})
     planes = rigs.label("PlaneCounter", "0/0", (-7.5, 0.9, z), scale=0.005)
     planes.add("MinigameHUD", {"mTargetType": PLANE})
-    hud.children[0:0] = [timer, board_icon, boards, plane_icon, planes]
+    # What the player must do: the pass mark and the worth of each kind,
+    # under the counters; the reason of a failed time-up in the middle.
+    rules_colour = (1.0, 0.95, 0.6)
+    pass_mark = rigs.label("PassMarkText", "Pass: %d points" % MINIMUM_SCORE, (-8.3, -0.2, z), scale=0.0045,
+                           color=rules_colour)
+    worth = rigs.label("PointsText", "Board 1 point, plane 3", (-8.3, -0.8, z), scale=0.0035, color=rules_colour)
+    time_up = rigs.centred_label("TimeUpText", "Time up: fewer than %d points" % MINIMUM_SCORE, (0.0, 1.2, z),
+                                 scale=0.007, visible=False, color=(1.0, 0.25, 0.2))
+    hud.children[0:0] = [timer, board_icon, boards, plane_icon, planes, pass_mark, worth, time_up]
 
 
 def final_portal(level):
@@ -175,10 +191,11 @@ def final_portal(level):
 def keys(level):
     """The reward keys: one for passing, a hidden one for a high score;
     both appear only when the minigame ends."""
-    prize = pieces.key(level, "PrizeKey", (FINAL_POSITION[0] - 6.0, 1.5, FINAL_POSITION[2] + 4.0))
+    # Both on the way from the waiting place to the portal.
+    prize = pieces.key(level, "PrizeKey", (FINAL_POSITION[0], 1.5, FINAL_POSITION[2] + 4.5))
     prize.add("MinigameUnlockKey", {"mUnlockScore": MINIMUM_SCORE})
     level.add(prize)
-    secret = pieces.key(level, "SecretKey", (FINAL_POSITION[0] + 6.0, 1.5, FINAL_POSITION[2] + 4.0))
+    secret = pieces.key(level, "SecretKey", (FINAL_POSITION[0], 1.5, FINAL_POSITION[2] + 8.5))
     secret.add("MinigameUnlockKey", {"mUnlockScore": SECRET_KEY_SCORE})
     level.add(secret)
 

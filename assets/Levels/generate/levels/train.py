@@ -105,7 +105,9 @@ def pickups(level):
     """The last pickups: a checkpoint where the vehicle starts, screws along
     the platform, a crate with a screw and the last key on the flatbed."""
     level.add(pieces.checkpoint("PlatformCheckpoint", (0.0, 1.5, 14.0), rot_y=180.0))
-    for i, z in enumerate((8.0, 4.0, 0.0)):
+    # The first one lies beyond the screws' pull from the start, so the
+    # counter starts at none.
+    for i, z in enumerate((5.0, 1.0, -3.0)):
         level.add(pieces.screw(level, "PlatformScrew%d" % i, (0.0, 2.5, z)))
     level.add(pieces.decoration(level, "LuggageCrate", (-4.0, 2.25, 24.0)))
     level.add(pieces.key(level, "LastKey", (0.0, 3.0, -6.0)))

@@ -4,13 +4,14 @@
  * while explosions burst around it faster and faster; its face screens go
  * dark one after the other and the final portal is shown. It never ends.
  */
+#include "vexlorengine/ecs/ComponentHandle.h"
 #include "vexlorengine/ecs/State.h"
+#include "vexlorengine/graphics/TextureComponent.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 class FinalBoss;
-class TextureComponent;
 
 class Death : public State {
 public:
@@ -24,8 +25,9 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    TextureComponent* mLeftScreen = nullptr;
-    TextureComponent* mRightScreen = nullptr;
+    // Handles: the editor or the level's logic may delete a screen during the death.
+    ComponentHandle<TextureComponent> mLeftScreen;
+    ComponentHandle<TextureComponent> mRightScreen;
     glm::quat mStartingQuat{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat mEndingQuat{1.0f, 0.0f, 0.0f, 0.0f};
     float mRotationClock = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "game/actors/ActorLookup.h"
 #include "game/actors/EnemyJson.h"
+#include "game/levels/props/PropJson.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/ecs/JsonVector.h"
@@ -77,8 +78,9 @@ void CameraShowcase::ToJson(Json::Value& value) {
 }
 
 void CameraShowcase::FromJson(Json::Value& value) {
-    JsonReadVec3(mCameraPosition, value["mCameraPosition"]);
-    JsonReadVec3(mCameraRotation, value["CameraRotation"]);
+    // Read without touching the section: a missing vector is not added to it.
+    ReadPropVec3(value, "mCameraPosition", mCameraPosition, "CameraShowcase");
+    ReadPropVec3(value, "CameraRotation", mCameraRotation, "CameraShowcase");
     ReadEnemyBool(value, "mCameraEffect ", mCameraEffect, "CameraShowcase");
     ReadEnemyFloat(value, "mCameraTime ", mCameraTime, "CameraShowcase");
 }

@@ -1,5 +1,6 @@
 #include "game/levels/cinematics/ChangeLevelCollision.h"
 
+#include "game/DebugLines.h"
 #include "game/actors/ActorLookup.h"
 #include "game/actors/EnemyJson.h"
 #include "game/actors/events/GameEvents.h"
@@ -47,7 +48,7 @@ void ChangeLevelCollision::Awake() {
     GlobalSettings* settings = GlobalSettings::Instance();
     if (settings->mEngineMode != EngineMode::Play || LetsThrough()) return;
     if (ModelRenderer* model = mOwner->GetComponent<ModelRenderer>()) model->mMaterialFromLoad = false;
-    std::cout << settings->mCollectedKeys << std::endl;
+    DebugLines::Out() << settings->mCollectedKeys << std::endl;
     ShowMissingKeys(mScrewsNeeded - settings->mCollectedKeys);
     if (mOwner->mChildList.empty()) {
         std::cout << "ChangeLevelCollision: door " << mOwner->mName << " has no child with a sign to switch off"
@@ -84,8 +85,17 @@ void ChangeLevelCollision::OnCollisionEnter(Collider* other) {
     if (!other || !other->mOwner || !other->mOwner->mTag.HasTag("Player")) return;
     if (!LetsThrough()) return;
     GlobalSettings* settings = GlobalSettings::Instance();
+    if (settings->mLevels.count(mNextLevel) == 0) {
+        // Starting the exit would leave the vehicle blocked and falling for good.
+        std::cout << "ERROR: ChangeLevelCollision: door " << mOwner->mName << " leads to level \"" << mNextLevel
+                  << "\", which is not in the level list; the door stays shut" << std::endl;
+        return;
+    }
     if (!mOverworld) {
-        if (LevelEntry* level = settings->GetCurrentLevel()) level->mPassedLevel = true;
+        if (LevelEntry* level = settings->GetCurrentLevel()) {
+            level->mPassedLevel = true;
+            settings->SaveProgress();
+        }
     }
     EventDispatcher* dispatcher = EventDispatcher::Instance();
     const glm::vec3 door = mOwner->mTransform.mWorldPosition;

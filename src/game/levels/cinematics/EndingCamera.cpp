@@ -59,6 +59,13 @@ void EndingCamera::Awake() {
     EnableParticles(mConfetti1, false);
 }
 
+// The flight, the credits and "the end" share one timer: starting again
+// part way would zero it and the ending would never reach the menu.
+void EndingCamera::Start() {
+    if (Begun()) return;
+    mStarted = true;
+}
+
 void EndingCamera::Update() {
     const float dt = FrameDt();
     if (mFinished) {

@@ -23,6 +23,9 @@ public:
     void Edit() override;
     void ToJson(Json::Value& value) override;
     void FromJson(Json::Value& value) override;
+    // Begins the ending; once it runs, a further start changes nothing.
+    void Start();
+    bool Begun() const { return mStarted || mFollowingPath || mCreditsRolling || mFinished; }
 
     bool mStarted = false;
     ComponentHandle<Path3D> mPath;

@@ -8,7 +8,7 @@
 
 void FallInside::OnEnter() {
     mFallSpeed = 0.0f;
-    mChangeRequested = false;
+    mUnknownLevelReported = false;
 }
 
 void FallInside::OnUpdate() {
@@ -20,12 +20,16 @@ void FallInside::OnUpdate() {
     transform.SetWorldPosition(position);
     mSpinSpeed += kSpinUp * dt;
     transform.RotateWorldAxis(mSpinSpeed * dt, glm::vec3(0.0f, 1.0f, 0.0f));
-    if (mTimeInState <= kDuration || mChangeRequested) return;
-    mChangeRequested = true;
+    if (mTimeInState <= kDuration) return;
     GlobalSettings* settings = GlobalSettings::Instance();
     if (settings->mLevels.count(mNextLevel) == 0) {
-        std::cout << "ERROR: LevelPassAnimation: level \"" << mNextLevel << "\" is not in the level list" << std::endl;
+        if (!mUnknownLevelReported) {
+            std::cout << "ERROR: LevelPassAnimation: level \"" << mNextLevel << "\" is not in the level list"
+                      << std::endl;
+        }
+        mUnknownLevelReported = true;
         return;
     }
+    // Asked again every frame until the change is carried out at the end of one.
     settings->ChangeLevel(mNextLevel);
 }

@@ -2,7 +2,7 @@
 /*
  * FallInside: last step of the level pass animation. The vehicle drops
  * into the door, falling and spinning faster, and after two seconds the
- * next level is requested, once.
+ * next level is requested, every frame until the change happens.
  */
 #include "vexlorengine/ecs/State.h"
 
@@ -22,7 +22,6 @@ public:
     float mFallSpeed = 0.0f;
     std::string mNextLevel;
     float mSpinSpeed = 0.0f;
-    // The change is asked for once; asking again every frame until it
-    // happens would only repeat the same request.
-    bool mChangeRequested = false;
+    // A level missing from the list is reported once, not every frame.
+    bool mUnknownLevelReported = false;
 };

@@ -24,6 +24,10 @@ void MovingTrain::Awake() {
 
 void MovingTrain::OnCollisionEnter(Collider* other) {
     if (!other || !other->mOwner || other->mOwner->mName != "Durvo") return;
+    // The vehicle rides on the train, so it touches it again on the way: a
+    // train that has left must not go back to waiting and leave once more,
+    // which would restart the ending camera and the credits for ever.
+    if (mState == Moving) return;
     mState = Waiting;
     mDurvo = other->mOwner;
     mOffset = mOwner->mTransform.mWorldPosition - mDurvo->mTransform.mWorldPosition;
@@ -46,5 +50,5 @@ void MovingTrain::Depart() {
     if (SoundSource* sound = mOwner->GetComponent<SoundSource>()) sound->PlaySound();
     mTimer = 0.0f;
     if (OpenDoor* door = mDoor ? mDoor->GetComponent<OpenDoor>() : nullptr) door->mOpening = true;
-    if (EndingCamera* ending = FindObjectComponent<EndingCamera>("DurvoCamera")) ending->mStarted = true;
+    if (EndingCamera* ending = FindObjectComponent<EndingCamera>("DurvoCamera")) ending->Start();
 }

@@ -3,7 +3,7 @@
  * MovingTrain: the ending's train. When the vehicle touches it, it waits a
  * second, then carries the vehicle off along -z (100 units in 5 s, and on,
  * at the same speed), opens the door "doorParent" and starts the ending
- * camera on "DurvoCamera".
+ * camera on "DurvoCamera". It leaves once: contacts on the way are ignored.
  */
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/ObjectHandle.h"

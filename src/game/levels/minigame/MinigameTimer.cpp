@@ -80,10 +80,18 @@ void MinigameTimer::SendTimeUp() {
     EventDispatcher::Instance()->Trigger(finished);
     mMinutes = mSeconds = mHundredths = 0;
     UpdateTimerText();
+    if (ScoreMissed()) ShowTimeUpReason();
+}
+
+bool MinigameTimer::ScoreMissed() const { return mManager && mManager->mScore < mManager->mMinimumScore; }
+
+void MinigameTimer::ShowTimeUpReason() const {
+    GameObject* reason = FindObject(kTimeUpTextName);
+    if (Text* text = reason ? reason->GetComponent<Text>() : nullptr) text->mVisible = true;
 }
 
 void MinigameTimer::EndAfterTimeUp() {
-    if (mManager && mManager->mScore < mManager->mMinimumScore) {
+    if (ScoreMissed()) {
         DamageEvent damage(kFatalDamage);
         EventDispatcher::Instance()->Trigger(damage);
     } else {

@@ -5,6 +5,8 @@
  * remaining time (m:ss, or ss:hh in the last ten seconds, blinking red),
  * reports the time-up and, mTimeAfterEnd seconds later, either shows the
  * final portal (score reached) or destroys the vehicle (score missed).
+ * A time-up below the pass mark shows the level's Text object "TimeUpText"
+ * (when it has one), so the player learns why the vehicle is destroyed.
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
@@ -23,6 +25,7 @@ class MinigameTimer : public Component, public korb::Listener {
 
 public:
     static constexpr float kFatalDamage = 1000.0f;
+    static constexpr const char* kTimeUpTextName = "TimeUpText";
 
     MinigameTimer();
     ~MinigameTimer() override;
@@ -60,6 +63,8 @@ private:
     void StartIfVehicleIsFree();
     void ShowRemaining();
     void SendTimeUp();
+    bool ScoreMissed() const;
+    void ShowTimeUpReason() const;
     void EndAfterTimeUp();
     void Stop();
 

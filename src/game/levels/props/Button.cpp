@@ -82,9 +82,6 @@ void Button::Update() {
 
 void Button::Trigger(bool press) {
     SwapModel();
-    // A release without a completed press before it (or a second press)
-    // would unbalance the reaction's count.
-    if (press == mReactionActive) return;
     GameObject* target = LiveReactionObject();
     if (!target) {
         std::cout << "ERROR: In Button: " << mOwner->mName << " reaction object not available: " << mReactionObjectName
@@ -97,6 +94,9 @@ void Button::Trigger(bool press) {
                   << " reaction object does not have any reaction component: " << mReactionObjectName << std::endl;
         return;
     }
+    // A release without a completed press before it (or a second press)
+    // would unbalance the reaction's count.
+    if (press == mReactionActive) return;
     mReactionActive = press;
     if (press) {
         reaction->Activate();

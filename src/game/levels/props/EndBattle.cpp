@@ -46,7 +46,8 @@ void EndBattle::GiveCameraBack() {
     }
     EventDispatcher::Instance()->Trigger(DurvoBlockEvent(false));
     mCameraEffect = false;
-    mEnabled = false;
+    // The gate stays enabled: a cut shorter than the move would otherwise
+    // leave it part-way.
 }
 
 void EndBattle::Update() {

@@ -3,8 +3,8 @@
  * EndBattle: the reaction of an arena's gate. Each enemy death activates
  * it; when the last of mEnemiesCount enemies has died the gate slides to
  * mFinalPos in mMovingTimer seconds, optionally while the camera shows it
- * from mCameraPosition for mCameraTime seconds (the move then stops where
- * it is when the camera comes back).
+ * from mCameraPosition for mCameraTime seconds; the move goes on to its end
+ * whether the camera comes back before or after.
  */
 #include "game/levels/Reaction.h"
 #include "game/levels/props/PropCameraCut.h"

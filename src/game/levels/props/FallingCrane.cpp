@@ -1,5 +1,6 @@
 #include "game/levels/props/FallingCrane.h"
 
+#include "game/DebugLines.h"
 #include "game/levels/props/PropParticles.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
@@ -21,7 +22,7 @@ void FallingCrane::Activate() {
 
 void FallingCrane::OnCollisionEnter(Collider* other) {
     if (!other || !other->mOwner || !other->mOwner->mTag.HasTag("Floor")) return;
-    std::cout << "FLORRR colliding" << std::endl;
+    DebugLines::Out() << "FLORRR colliding" << std::endl;
     if (mBody) mBody->SetState(Solid);
     PropParticles::Start(mOwner, "particlesCraneBot");
     PropParticles::Start(mOwner, "particlesCraneBot2");

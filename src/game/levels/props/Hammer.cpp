@@ -1,11 +1,13 @@
 #include "game/levels/props/Hammer.h"
 
 #include "game/actors/ActorLookup.h"
+#include "game/levels/PickupLook.h"
 #include "game/levels/props/PropInspector.h"
 #include "game/levels/props/PropJson.h"
 #include "game/levels/props/PropParticles.h"
 #include "vexlorengine/audioengine/SoundSource.h"
 #include "vexlorengine/ecs/GameObject.h"
+#include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/RigidBody.h"
 
 #include <imgui.h>
@@ -31,6 +33,10 @@ void Hammer::Awake() {
     mVehicleBody = mVehicle ? mVehicle->GetComponent<RigidBody>() : nullptr;
     mHitParticles = mOwner->FindChildByName("HitParticles");
     mBigHitParticles = mOwner->FindChildByName("HitParticlesBig");
+    // The head hurts only while it falls, also before its first fall.
+    if (GameObject* kills = mOwner->FindChildByName("kills")) {
+        if (mCurrentState != &mFalling) PickupLook::SwitchOffCollider(kills->GetComponent<Collider>());
+    }
 }
 
 void Hammer::Update() {
@@ -41,12 +47,21 @@ void Hammer::Update() {
     if (mHitSound) mHitSound->Update();
 }
 
+// The point of the head's box nearest to p: a head as wide as the way
+// reaches a vehicle far from its centre.
+glm::vec3 Hammer::NearestHeadPoint(const GameObject* head, const glm::vec3& p) {
+    const Transform& transform = head->mTransform;
+    const glm::vec3 half = 0.5f * glm::abs(transform.mWorldScale);
+    const glm::vec3 local = glm::inverse(transform.mWorldQuat) * (p - transform.mWorldPosition);
+    return transform.mWorldPosition + transform.mWorldQuat * glm::clamp(local, -half, half);
+}
+
 void Hammer::Push() {
     PropParticles::Burst(mOwner, "HitParticles");
     PropParticles::Burst(mOwner, "HitParticlesBig");
     GameObject* head = mOwner->FindChildByName("HammerHead");
     if (!mVehicle || !mVehicleBody || !head) return;
-    const glm::vec3 away = mVehicle->mTransform.mWorldPosition - head->mTransform.mWorldPosition;
+    const glm::vec3 away = mVehicle->mTransform.mWorldPosition - NearestHeadPoint(head, mVehicle->mTransform.mWorldPosition);
     const float distance = glm::length(away);
     if (distance >= mHammerForceArea) return;
     // Straight up when the vehicle sits exactly at the head.

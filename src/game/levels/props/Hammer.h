@@ -28,8 +28,9 @@ public:
     void FromJson(Json::Value& value) override;
 
     // Near the end of a fall: particles, and the vehicle thrown away from
-    // the hammer head when it is within mHammerForceArea.
+    // the hammer head when it is within mHammerForceArea of the head's box.
     void Push();
+    static glm::vec3 NearestHeadPoint(const GameObject* head, const glm::vec3& p);
 
     float mFinalQuat = 90.0f;
     ComponentHandle<SoundSource> mHitSound;

@@ -18,7 +18,7 @@ constexpr float kPulledPhase = 1.57f;
 
 void Magnetized::OnCollisionEnter(Collider* other) {
     if (!other || !other->mOwner || other->mOwner->mName != "Durvo") return;
-    mTarget = &other->mOwner->mTransform;
+    mTarget = other->mOwner;
     GameObject* collectible = mOwner->mParent;
     if (Path3D* path = collectible ? collectible->GetComponent<Path3D>() : nullptr) path->mEnabled = false;
 }
@@ -33,10 +33,11 @@ float Magnetized::PullShare() const {
 
 void Magnetized::Update() {
     GameObject* collectible = mOwner->mParent;
-    if (!mTarget || !collectible) return;
+    GameObject* vehicle = mTarget;
+    if (!vehicle || !collectible) return;
     const float share = PullShare();
     const glm::vec3 from = collectible->mTransform.mWorldPosition;
-    const glm::vec3 to = mTarget->mWorldPosition;
+    const glm::vec3 to = vehicle->mTransform.mWorldPosition;
     collectible->mTransform.SetWorldPosition(from + (to - from) * share);
     if (Collectible* pickup = collectible->GetComponent<Collectible>()) {
         pickup->mBaseHeight = collectible->mTransform.mWorldPosition.y;

@@ -6,8 +6,7 @@
  * kept on it until it is collected.
  */
 #include "vexlorengine/ecs/Component.h"
-
-class Transform;
+#include "vexlorengine/ecs/ObjectHandle.h"
 
 class Magnetized : public Component {
     VEXLOR_COMPONENT(Magnetized, Component)
@@ -23,7 +22,8 @@ public:
     // The pull's eased share at clock; a time of 0 or less pulls at once.
     float PullShare() const;
 
-    Transform* mTarget = nullptr;
+    // The vehicle, held by a handle: it may be deleted during a pull.
+    ObjectHandle mTarget;
     float mClock = 0.0f;
     float mTimeForGetting = 0.0f;
 };

@@ -26,7 +26,10 @@ void MechanicalTape::Update() {
 
 void MechanicalTape::OnCollisionStay(Collider* other) {
     RigidBody* body = other && other->mOwner ? other->mOwner->GetComponent<RigidBody>() : nullptr;
-    if (body) body->mForce += m_velocity * mDirection;
+    // The push of a 60th of a second, in proportion to the frame: the force
+    // gathers until the next physics step, so frames faster than that
+    // would otherwise push harder and slower ones less.
+    if (body) body->mForce += m_velocity * mDirection * (FrameDt() * kReferenceFramesPerSecond);
 }
 
 void MechanicalTape::EditorUpdate() {

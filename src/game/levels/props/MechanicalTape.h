@@ -2,7 +2,8 @@
 /*
  * MechanicalTape: a conveyor belt. Whatever rests on it is pushed along
  * the belt's forward axis (backward unless m_forward) every frame of the
- * contact, and the belt texture of its UniformTape scrolls.
+ * contact, m_velocity being the push of a frame at 60 frames a second, and
+ * the belt texture of its UniformTape scrolls.
  */
 #include "vexlorengine/ecs/Component.h"
 
@@ -12,6 +13,9 @@ class MechanicalTape : public Component {
     VEXLOR_COMPONENT(MechanicalTape, Component)
 
 public:
+    // The frame rate the pushes were tuned at.
+    static constexpr float kReferenceFramesPerSecond = 60.0f;
+
     ~MechanicalTape() override = default;
     void Awake() override;
     void Update() override;

@@ -32,6 +32,7 @@ void MovingBlockWithButton::Awake() {
     mSecondPhase = false;
     mPauseClock = 0.0f;
     mBarsExchanged = false;
+    mCinematicRunning = false;
     if (mCameraEffect) FindBars();
     mEnabled = false;
 }
@@ -67,7 +68,8 @@ void MovingBlockWithButton::Activate() {
     mEnabled = true;
     if (!mTowardFinal) mProgress = std::fabs(1.0f - mProgress);
     mTowardFinal = true;
-    if (mCameraEffect) {
+    if (mCameraEffect && !mCinematicRunning) {
+        mCinematicRunning = true;
         SlideBars(true);
         EventDispatcher::Instance()->Trigger(DurvoBlockEvent(true));
     }
@@ -83,19 +85,28 @@ void MovingBlockWithButton::Deactivate() {
 
 void MovingBlockWithButton::Update() {
     const float dt = FrameDt();
-    mProgress += kMovePerSecond * dt;
-    if (mCameraEffect) CinematicStep(dt);
-    if (mProgress >= 1.0f) {
-        if (mTopBar.object) mTopBar.object->mTransform.mPosition = mTopBar.shown;
-        if (mBottomBar.object) mBottomBar.object->mTransform.mPosition = mBottomBar.shown;
-        if (mTopBar.object) mTopBar.object->mTransform.Update();
-        if (mBottomBar.object) mBottomBar.object->mTransform.Update();
-        mEnabled = false;
-        mProgress = 1.0f;
-    }
+    const bool moving = mProgress < 1.0f;
+    if (moving) mProgress += kMovePerSecond * dt;
+    if (mCinematicRunning) CinematicStep(dt);
+    if (moving && mProgress >= 1.0f) Arrive();
+    // The vehicle blocked at the activation is always freed: the cinematic
+    // runs on when the block arrives before its end.
+    if (mProgress >= 1.0f && !mCinematicRunning) mEnabled = false;
     const glm::vec3 position = mTowardFinal ? mStartPos + (mFinalPos - mStartPos) * mProgress
                                             : mFinalPos + (mStartPos - mFinalPos) * mProgress;
     mOwner->mTransform.SetWorldPosition(position);
+}
+
+void MovingBlockWithButton::Arrive() {
+    mProgress = 1.0f;
+    // While the cinematic still runs its bars are sliding: they are left to it.
+    if (mCinematicRunning) return;
+    for (Bar* bar : {&mTopBar, &mBottomBar}) {
+        GameObject* object = bar->object;
+        if (!object) continue;
+        object->mTransform.mPosition = bar->shown;
+        object->mTransform.Update();
+    }
 }
 
 void MovingBlockWithButton::CinematicStep(float dt) {
@@ -137,6 +148,7 @@ void MovingBlockWithButton::EndCinematic() {
     EventDispatcher::Instance()->Trigger(DurvoBlockEvent(false));
     SetVehicleFlags(false);
     mCameraEffect = false;
+    mCinematicRunning = false;
 }
 
 void MovingBlockWithButton::SetVehicleFlags(bool on) {

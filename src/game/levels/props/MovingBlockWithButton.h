@@ -30,7 +30,8 @@ public:
 
     // One letterbox bar of the HUD and its two local positions.
     struct Bar {
-        GameObject* object = nullptr;
+        // A handle: a bar may be deleted in Play (the editor) while the block waits.
+        ObjectHandle object;
         glm::vec3 rest{0.0f};
         glm::vec3 shown{0.0f};
     };
@@ -55,10 +56,14 @@ public:
     Bar mBottomBar;
     // The bars' rest and shown positions were exchanged at the camera cut.
     bool mBarsExchanged = false;
+    // From the activation that blocked the vehicle to the release: the
+    // cinematic's clocks run only then, and the block stays enabled for them.
+    bool mCinematicRunning = false;
 
 private:
     PropCameraCut::Fields CameraCut() { return {mCameraPosition, CameraRotation, mCameraEffect, mCameraTime}; }
     void FindBars();
+    void Arrive();
     void CinematicStep(float dt);
     void CutToCamera();
     void StartSecondPhase();

@@ -1,17 +1,15 @@
 #include "game/levels/tvworld/SingleWorldObject.h"
 
 #include "game/actors/EnemyJson.h"
+#include "game/levels/tvworld/SubtreeHiding.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
-#include "vexlorengine/graphics/IRenderable.h"
 
 #include <imgui.h>
 
 namespace {
 
 const char* const kNoActivate = "NoActivate";
-
-IRenderable* RenderableOf(const GameObject* object) { return object->GetDerivedComponent<IRenderable>(); }
 
 }  // namespace
 
@@ -30,35 +28,31 @@ void SingleWorldObject::OnChangeTVWorldEvent(const ChangeTVWorldEvent& event) {
 void SingleWorldObject::SetWorldActive(bool active) {
     if (!mOwner) return;
     if (!active) {
-        // Saved once, when the world is left: a repeated "away" (a region
-        // switching on or off) must not take the hidden state for the own one.
+        // Saved and hidden once, when the world is left: a repeated "away"
+        // (a region sending the state again) changes nothing more.
         if (!mAway) {
             mSaved.clear();
             Save(mOwner);
+            SubtreeHiding::Hide(mOwner);
         }
         mAway = true;
         mOwner->DeactivateRecursive();
-        mOwner->SetVisibleRecursive(false);
         return;
     }
-    if (mAway) {
-        Restore(mOwner);
-        mSaved.clear();
-        mAway = false;
-        return;
-    }
-    // Already in its world: only what a region hid comes back.
-    mOwner->SetVisibleRecursive(true);
+    // Already in its world: every object keeps the state it has (a taken
+    // key stays hidden).
+    if (!mAway) return;
+    Restore(mOwner);
+    mSaved.clear();
+    mAway = false;
+    // Every model of the subtree, "NoActivate" children too, as it was.
+    SubtreeHiding::Show(mOwner);
 }
 
 void SingleWorldObject::Save(GameObject* object) {
     SavedObject& saved = mSaved[object->mId];
     saved.mActive = object->mActive;
     for (auto& entry : object->mComponentMap) saved.mEnabled[entry.first] = entry.second->mEnabled;
-    if (IRenderable* renderable = RenderableOf(object)) {
-        saved.mHasRenderable = true;
-        saved.mVisible = renderable->mVisible;
-    }
     for (GameObject* child : object->mChildList) {
         if (!child->mTag.HasTag(kNoActivate)) Save(child);
     }
@@ -69,16 +63,12 @@ void SingleWorldObject::Restore(GameObject* object) {
     if (found == mSaved.end()) {
         // Joined the subtree while it was away: it comes back as a fresh one.
         object->Activate();
-        if (IRenderable* renderable = RenderableOf(object)) renderable->mVisible = true;
     } else {
         const SavedObject& saved = found->second;
         object->mActive = saved.mActive;
         for (auto& entry : object->mComponentMap) {
             auto enabled = saved.mEnabled.find(entry.first);
             entry.second->mEnabled = enabled == saved.mEnabled.end() ? true : enabled->second;
-        }
-        if (IRenderable* renderable = RenderableOf(object)) {
-            renderable->mVisible = saved.mHasRenderable ? saved.mVisible : true;
         }
     }
     for (GameObject* child : object->mChildList) {

@@ -5,7 +5,8 @@
  * own world. Leaving its world remembers each object's own state (an object
  * switched off because it was taken, finished or idle, a component disabled,
  * a hidden model); coming back restores exactly that, so a world switch
- * never wakes what had stopped for a reason of its own.
+ * never wakes what had stopped for a reason of its own. An object already
+ * in its world keeps its state when the world state is sent again.
  */
 #include "game/actors/events/GameEvents.h"
 #include "vexlorengine/ecs/Component.h"
@@ -36,10 +37,9 @@ public:
     bool mInTVWorld = false;
 
 private:
+    // Activation only: the models' visibility is kept by SubtreeHiding.
     struct SavedObject {
         bool mActive = true;
-        bool mVisible = true;
-        bool mHasRenderable = false;
         std::map<const TypeDescriptor*, bool> mEnabled;
     };
 

@@ -40,7 +40,12 @@ void TVPortal::ToggleWorld(GameObject* vehicle) {
     manager->mInTVWorld = !leaving;
     TubeTV* effect = manager->mEffect;
     if (leaving) {
-        if (effect) TubeTVLevelManager::StartFade(effect->ScreenType, effect->TimerShiftLine, false);
+        if (effect) {
+            TubeTVLevelManager::StartFade(effect->ScreenType, effect->TimerShiftLine, false);
+        } else {
+            // No fade can end the TV world: it ends now, or the normal world stays hidden.
+            manager->EndTVWorld();
+        }
         return;
     }
     PostProcessing::Instance()->SetEffect(TubeTVEffect);

@@ -6,7 +6,6 @@
 #include "vexlorengine/graphics/PostProcessing.h"
 #include "vexlorengine/graphics/TubeTV.h"
 
-#include <algorithm>
 
 void TubeTVLevelManager::Initialize() { mEffect = PostProcessing::Instance()->GetTubeTV(); }
 
@@ -26,15 +25,8 @@ bool TubeTVLevelManager::StepEffect(int& screenType, float& line, float& shiftSp
 }
 
 void TubeTVLevelManager::StartFade(int& screenType, float& line, bool entering) {
-    const bool fading = screenType == kFadingIn || screenType == kFadingOut;
-    const float from = std::clamp(line, 0.0f, 1.0f);
-    if (entering) {
-        line = fading ? from : 0.0f;
-        screenType = kFadingIn;
-    } else {
-        line = fading ? from : 1.0f;
-        screenType = kFadingOut;
-    }
+    screenType = entering ? kFadingIn : kFadingOut;
+    line = entering ? 0.0f : 1.0f;
 }
 
 void TubeTVLevelManager::Update() {

@@ -27,13 +27,13 @@ public:
     // One frame of the effect's values; true when a fade out has just ended.
     static bool StepEffect(int& screenType, float& line, float& shiftSpeed, float dt);
     // The values a portal sets when the vehicle goes out (entering false)
-    // or in (entering true). A fade under way turns back from where its
-    // line stands, so the picture does not jump.
+    // or in (entering true): a fade out from a line of 1, a fade in from 0,
+    // also when they turn back a fade under way.
     static void StartFade(int& screenType, float& line, bool entering);
+
+    // The normal world back: no effect, ChangeTVWorldEvent {false}, disabled.
+    void EndTVWorld();
 
     bool mInTVWorld = false;
     TubeTV* mEffect = nullptr;
-
-private:
-    void EndTVWorld();
 };

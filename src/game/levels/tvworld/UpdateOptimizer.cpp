@@ -3,6 +3,7 @@
 #include "game/actors/ActorLookup.h"
 #include "game/actors/EnemyJson.h"
 #include "game/actors/events/GameEvents.h"
+#include "game/levels/tvworld/SubtreeHiding.h"
 #include "game/levels/tvworld/TubeTVLevelManager.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 #include "vexlorengine/ecs/GameObject.h"
@@ -13,9 +14,13 @@
 
 void UpdateOptimizer::Awake() {
     mVehicle = FindObject("Durvo");
-    if (!mVehicle) std::cout << "ERROR: UpdateOptimizer " << mOwner->mName << " found no Durvo" << std::endl;
-    // The opposite of the current state, so the first update applies it.
-    mShown = !VehicleInside();
+    if (!mVehicle) {
+        std::cout << "ERROR: UpdateOptimizer " << mOwner->mName << " found no Durvo: its region is left as it is"
+                  << std::endl;
+    }
+    // The first update applies the state and sends it; mShown is kept, so
+    // waking a region again that is hidden (Edit -> Play) still shows it later.
+    mApplied = false;
 }
 
 bool UpdateOptimizer::Inside(const glm::vec3& position) const {
@@ -26,11 +31,17 @@ bool UpdateOptimizer::Inside(const glm::vec3& position) const {
 bool UpdateOptimizer::VehicleInside() const { return mVehicle && Inside(mVehicle->mTransform.mWorldPosition); }
 
 void UpdateOptimizer::Update() {
+    GameObject* vehicle = mVehicle;
+    if (!vehicle) return;
     const bool inside = VehicleInside();
-    if (inside == mShown) return;
-    mShown = inside;
-    mOwner->SetVisibleRecursive(mShown);
-    TubeTVLevelManager* manager = mVehicle ? mVehicle->GetComponent<TubeTVLevelManager>() : nullptr;
+    if (mApplied && inside == mShown) return;
+    mApplied = true;
+    if (inside != mShown) {
+        // Shown again, each model comes back as it was when the region hid it.
+        inside ? SubtreeHiding::Show(mOwner) : SubtreeHiding::Hide(mOwner);
+        mShown = inside;
+    }
+    TubeTVLevelManager* manager = vehicle->GetComponent<TubeTVLevelManager>();
     if (!manager) return;
     ChangeTVWorldEvent state(manager->mInTVWorld);
     EventDispatcher::Instance()->Trigger(state);

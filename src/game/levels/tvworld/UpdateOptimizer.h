@@ -2,9 +2,9 @@
 /*
  * UpdateOptimizer: hides the objects of a region (its object's subtree)
  * while the vehicle is outside the region's rectangle on the ground plane,
- * and shows them when it drives in. Each switch sends the vehicle's TV-world
- * state again, so the objects of the current world show and those of the
- * other world stay hidden.
+ * and shows them when it drives in, each as it was when the region hid it.
+ * Each switch sends the vehicle's TV-world state again. Without the vehicle
+ * the region is left as it is.
  */
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/ecs/ObjectHandle.h"
@@ -28,7 +28,10 @@ public:
     bool Inside(const glm::vec3& position) const;
 
     ObjectHandle mVehicle;
-    bool mShown = false;
+    // The region as it stands: shown as made until the vehicle is outside.
+    bool mShown = true;
+    // The state has been applied (and sent) since the last wake-up.
+    bool mApplied = false;
     glm::vec2 mMinRange{0.0f};
     glm::vec2 mMaxRange{0.0f};
 

@@ -199,6 +199,15 @@ TEST_F(BossArenaLevelTest, TheVehicleSurvivesTheDamagedCinematicsFloorAndPlaceme
 
 TEST_F(BossArenaLevelTest, AfterTheLastLifeThePortalIsShownBeforeTheVehicleAndLeadsToTheEnding) {
     EventRecorder<StartEndingAnimation> exit;
+    // The exit door opens only to a level of the list.
+    struct LevelList {
+        LevelList() {
+            mSaved.swap(GlobalSettings::Instance()->mLevels);
+            GlobalSettings::Instance()->mLevels["train"] = std::make_unique<LevelEntry>();
+        }
+        ~LevelList() { GlobalSettings::Instance()->mLevels.swap(mSaved); }
+        std::map<std::string, std::unique_ptr<LevelEntry>> mSaved;
+    } levels;
     mBoss->mEnabled = true;
     Frame();
     mBoss->mLives = 1;

@@ -6,6 +6,7 @@
 #include "vexlorengine/graphics/ParticleSystem.h"
 #include "vexlorengine/graphics/Text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
 
@@ -78,6 +79,28 @@ TEST_F(ChangeLevelCollisionTest, DoorsLetTheVehicleThroughByTheirKeys) {
             EXPECT_EQ(mRecorder->mEndings[0].mRotationPoint, glm::vec3(10.0f, 4.0f, 0.0f));
             EXPECT_EQ(mRecorder->mPassedAtEnding[0], c.passed);
         }
+        door->mOwner->mAlive = false;
+        mManager->Refresh();
+    }
+}
+
+// A door made in the editor may name no level, or one not in the list:
+// opening it would leave the vehicle blocked and falling for good.
+TEST_F(ChangeLevelCollisionTest, ADoorToNoKnownLevelStaysShutWithOneLine) {
+    for (const char* next : {"", "Nowhere"}) {
+        SCOPED_TRACE(next);
+        mRecorder->Clear();
+        ChangeLevelCollision* door = MakeDoor(false, 0);
+        door->mNextLevel = next;
+        testing::internal::CaptureStdout();
+        door->OnCollisionEnter(mCollider);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        EXPECT_NE(out.find("\"" + std::string(next) + "\""), std::string::npos) << out;
+        EXPECT_TRUE(mRecorder->mEndings.empty());
+        EXPECT_TRUE(mRecorder->mBlocks.empty()) << "the vehicle was blocked";
+        EXPECT_TRUE(mRecorder->mMoves.empty());
+        EXPECT_FALSE(GlobalSettings::Instance()->GetCurrentLevel()->mPassedLevel);
         door->mOwner->mAlive = false;
         mManager->Refresh();
     }
@@ -162,4 +185,11 @@ TEST_F(ChangeLevelCollisionTest, TheFormKeepsItsSettingsAndReportsWrongTypes) {
     copy.FromJson(form);
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("mScrewsNeeded"), std::string::npos);
     EXPECT_EQ(copy.mScrewsNeeded, 7);
+}
+
+TEST_F(ChangeLevelCollisionTest, APassedLevelReachesTheSettingsFileAtOnce) {
+    UseSettingsFile();
+    GlobalSettings::Instance()->GetCurrentLevel()->mPassedLevel = false;
+    MakeDoor(false, 0)->OnCollisionEnter(mCollider);
+    EXPECT_TRUE(ReadSettingsFile()["Levels"]["Forest"]["mPassedLevel"].asBool());
 }

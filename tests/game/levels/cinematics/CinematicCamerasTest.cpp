@@ -6,6 +6,7 @@
 #include "game/levels/cinematics/OverWorldCamera.h"
 #include "vexlorengine/ecs/EventDispatcher.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 namespace {
@@ -111,6 +112,32 @@ TEST_F(CinematicCamerasTest, CameraShowcaseStoresItsKeysWithTheirBlanks) {
     copy.FromJson(form);
     EXPECT_FLOAT_EQ(copy.mCameraTime, 4.0f);
     EXPECT_NEAR(copy.mCameraRotation.x, 1.5707963f, 1e-5f);
+}
+
+// A level made by hand may hold a wrong type: the setting keeps its value
+// with one line, and the rest of the section (and of the level) is read.
+TEST_F(CinematicCamerasTest, CameraShowcaseKeepsItsPoseForWrongTypesAndAddsNoKeys) {
+    Json::Value object;
+    object["mName"] = "FinalPortal";
+    Json::Value& section = object["mComponentMap"]["CameraShowcase"];
+    section["mCameraPosition"] = "up there";
+    section["CameraRotation"]["x"] = "ninety";
+    section["mCameraTime "] = 3.0;
+    GameObject* portal = mManager->CreateObject("FinalPortal");
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(portal->FromJson(object));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    CameraShowcase* showcase = portal->GetComponent<CameraShowcase>();
+    ASSERT_NE(showcase, nullptr) << "the section was refused";
+    EXPECT_EQ(showcase->mCameraPosition, glm::vec3(0.0f));
+    EXPECT_EQ(showcase->mCameraRotation, glm::vec3(0.0f));
+    EXPECT_FLOAT_EQ(showcase->mCameraTime, 3.0f);
+
+    Json::Value bare(Json::objectValue);
+    bare["mCameraTime "] = 2.0;
+    showcase->FromJson(bare);
+    EXPECT_EQ(bare.getMemberNames(), std::vector<std::string>{"mCameraTime "}) << "the reader added keys";
 }
 
 // The overworld camera follows the vehicle along x within its limits, and

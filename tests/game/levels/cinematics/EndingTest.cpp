@@ -107,6 +107,50 @@ TEST_F(EndingTest, TheTrainCarriesTheVehicleOffAndTheEndingReturnsToTheMenu) {
     EXPECT_FALSE(settings->mChangeLevel);
 }
 
+// The vehicle rides on the wagon, so it touches it again while the train
+// moves (a contact is reported every frame here) and the train would start
+// the ending again: the ending still plays once through and reaches "Menu"
+// in its own time, and the train never jumps back to the platform.
+TEST_F(EndingTest, ContactsWhileTheTrainMovesDoNotStartTheEndingAgain) {
+    GlobalSettings* settings = GlobalSettings::Instance();
+    settings->mChangeLevel = false;
+    mTrain->OnCollisionEnter(mCollider);
+    float lastZ = mTrain->mOwner->mTransform.mWorldPosition.z;
+    bool jumpedBack = false;
+    bool creditsSeen = false;
+    const int frames = FramesUntil(
+        [&] {
+            mTrain->OnCollisionEnter(mCollider);
+            const float z = mTrain->mOwner->mTransform.mWorldPosition.z;
+            jumpedBack = jumpedBack || z > lastZ;
+            lastZ = z;
+            creditsSeen = creditsSeen || mEnding->mCreditsRolling;
+            return settings->mChangeLevel;
+        },
+        60 * 60);
+    EXPECT_FALSE(jumpedBack);
+    EXPECT_TRUE(creditsSeen);
+    EXPECT_EQ(mTrain->mState, MovingTrain::Moving);
+    // 1 s at the platform, 1 s before the flight, the 2 s flight, 3 s of
+    // credits and 6 s on "the end".
+    EXPECT_NEAR(frames * kDt, 13.0f, 0.5f);
+    EXPECT_EQ(settings->mNextLevel.mName, "Menu");
+    settings->mChangeLevel = false;
+}
+
+TEST_F(EndingTest, AStartedEndingIsNotStartedAgain) {
+    mEnding->Start();
+    FramesUntil([&] { return mEnding->mCreditsRolling; }, 600);
+    ASSERT_TRUE(mEnding->mCreditsRolling);
+    Frames(60);
+    const float timer = mEnding->mTimer;
+    mEnding->Start();
+    Frame();
+    EXPECT_FALSE(mEnding->mStarted);
+    EXPECT_FALSE(mEnding->mFollowingPath);
+    EXPECT_NEAR(mEnding->mTimer, timer + kDt, 1e-4f) << "the credits' time runs on";
+}
+
 TEST_F(EndingTest, OpenDoorReachesEightyFiveDegreesInAboutThirtySeconds) {
     mDoor->mOpening = true;
     const int frames = FramesUntil([&] { return mDoor->mDone; }, 60 * 60);

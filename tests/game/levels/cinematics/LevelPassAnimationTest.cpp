@@ -16,9 +16,9 @@ protected:
 };
 
 // The exit's timeline: a 1 s glide to the point above the door, a 4 s rise
-// of four units while spinning, a 2 s fall, and then one request of the
-// next level, however long the level change takes to happen.
-TEST_F(LevelPassAnimationTest, GlideRiseAndFallThenOneLevelChange) {
+// of four units while spinning, a 2 s fall, and then the request of the
+// next level, repeated every frame until the change happens.
+TEST_F(LevelPassAnimationTest, GlideRiseAndFallThenTheLevelChange) {
     EXPECT_FALSE(mPass->mEnabled);
     BaseAudioEngine::Instance()->mLevelMusic.FadeInOut[1] = 0.5f;
     const glm::vec3 point(10.0f, 4.0f, 0.0f);
@@ -53,10 +53,11 @@ TEST_F(LevelPassAnimationTest, GlideRiseAndFallThenOneLevelChange) {
     ASSERT_TRUE(settings->mChangeLevel);
     EXPECT_EQ(settings->mNextLevel.mName, "Overworld");
     EXPECT_LT(mDurvo->mTransform.mWorldPosition.y, point.y + 4.0f - 100.0f);
-    // The change has not happened yet: the fall goes on but asks no more.
+    // A request dropped before it was carried out is made again.
     settings->mChangeLevel = false;
-    Frames(30);
-    EXPECT_FALSE(settings->mChangeLevel);
+    Frame();
+    EXPECT_TRUE(settings->mChangeLevel);
+    EXPECT_EQ(settings->mNextLevel.mName, "Overworld");
 }
 
 TEST_F(LevelPassAnimationTest, AnUnknownLevelIsReportedOnceAndNothingChanges) {

@@ -150,6 +150,7 @@ TEST_F(MinigameTest, AtTimeUpTheScoreDecidesBetweenThePortalAndTheVehiclesDeath)
         EventRecorder<MinigameFinished> finished;
         EventRecorder<DamageEvent> damage;
         EventRecorder<CameraShowcaseEvent> showcase;
+        Text* reason = Attach<Text>(Make("TimeUpText"), [](Text& t) { t.mVisible = false; });
         Wake();
         for (int i = 0; i < c.mPlanesShot; ++i) Shoot(planes[i]);
         for (int i = 0; i < c.mBoardsShot; ++i) Shoot(boards[i]);
@@ -157,6 +158,7 @@ TEST_F(MinigameTest, AtTimeUpTheScoreDecidesBetweenThePortalAndTheVehiclesDeath)
         ASSERT_EQ(finished.mCount, 1);
         EXPECT_TRUE(finished.mLast.mTimeRanOut);
         EXPECT_EQ(mTimerText->lEnglish, "00:00");
+        EXPECT_EQ(reason->mVisible, !c.mPasses) << "the level's reason shows with a missed pass mark only";
         Frames(100);
         EXPECT_EQ(damage.mCount + showcase.mCount, 0) << "before the time after end";
         Frames(30);

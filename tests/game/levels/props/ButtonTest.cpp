@@ -120,6 +120,11 @@ TEST_F(ButtonTest, AMissingOrDestroyedReactionIsReportedOnEachTrigger) {
     mButton->OnCollisionEnter(mCollider);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("ERROR: In Button: Plate reaction object not available: Nowhere"), std::string::npos);
+    // A release triggers too, and is reported as well.
+    testing::internal::CaptureStdout();
+    mButton->OnCollisionExit(mCollider);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("reaction object not available: Nowhere"), std::string::npos);
 
     GameObject* plain = Make("Plain");
     MakeButton(0.0f, false, "Plain");
@@ -142,6 +147,47 @@ TEST_F(ButtonTest, AMissingOrDestroyedReactionIsReportedOnEachTrigger) {
     out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("reaction object not available: Plain"), std::string::npos);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
+}
+
+// The vehicle parked on a pressure plate: a solid plate it rests on (which
+// sinks under it), or the trigger over a plate as the shipped buttons have
+// it. The timed press completes whatever the frame rate, and the contact
+// is never lost.
+TEST_F(ButtonTest, AVehicleRestingOnAPlatePressesItAtEveryFrameRate) {
+    for (const bool solid : {true, false}) {
+        for (const float fps : {30.0f, 60.0f, 144.0f, 240.0f}) {
+            SCOPED_TRACE(testing::Message() << (solid ? "solid plate, " : "trigger, ") << fps << " fps");
+            RecordingReaction* reaction = MakeReactionObject();
+            std::vector<GameObject*> made{reaction->mOwner};
+            GameObject* plate = nullptr;
+            if (solid) {
+                plate = Make("Plate", nullptr, glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(6.0f, 1.0f, 6.0f));
+                plate->mTag.AddTag("Floor");
+                AddBox(plate, kProps, glm::vec3(1.0f));
+            } else {
+                made.push_back(MakeFloor());
+                plate = Make("Plate", nullptr, glm::vec3(0.0f, 0.3f, 0.0f), glm::vec3(2.0f, 0.3f, 2.0f));
+                Collider* trigger = AddBox(plate, kProps, glm::vec3(1.0f, 2.0f, 1.0f), glm::vec3(0.0f, 0.5f, 0.0f));
+                trigger->mShapes.front()->mGhost = true;
+            }
+            made.push_back(plate);
+            const float restY = plate->mTransform.mPosition.y;
+            Button* button = Attach<Button>(plate, [restY](Button& b) {
+                b.mReactionObjectName = "Target";
+                b.mTotalTime = 0.5f;
+                b.mPushedY = restY - 0.05f;
+            });
+            button->Awake();
+            BuildDurvo(glm::vec3(0.0f, 0.05f, 0.0f));
+            for (int i = 0; i < static_cast<int>(fps * 1.5f); ++i) FrameAt(1.0f / fps);
+            EXPECT_EQ(reaction->mActivations, 1);
+            EXPECT_EQ(reaction->mDeactivations, 0) << "the resting contact was lost";
+            EXPECT_TRUE(button->mPressed);
+            for (GameObject* object : {mDurvo, mCameraObject, mCross}) made.push_back(object);
+            for (GameObject* object : made) object->mAlive = false;
+            mManager->Refresh();
+        }
+    }
 }
 
 TEST_F(ButtonTest, TwoButtonsMoveABlockOnlyWhileBothAreDown) {

@@ -92,6 +92,47 @@ TEST_F(MagnetTest, APullTimeOfZeroPullsAtOnce) {
     EXPECT_FALSE(std::isnan(mScrew->mTransform.mWorldPosition.x));
 }
 
+TEST_F(MagnetTest, AVehicleDeletedDuringThePullLeavesTheCollectibleWhereItIs) {
+    BuildDurvo();
+    Magnetized* magnet = MakeScrew(1.0f);
+    magnet->OnCollisionEnter(mCollider);
+    for (int i = 0; i < 10; ++i) magnet->Update();
+    mDurvo->mAlive = false;
+    mManager->Refresh();
+    const glm::vec3 left = mScrew->mTransform.mWorldPosition;
+    for (int i = 0; i < 10; ++i) magnet->Update();
+    EXPECT_EQ(mScrew->mTransform.mWorldPosition, left);
+}
+
+// A belt as the shipped conveyors have it (an OBB floor turned to +X, 300
+// units of push) and the vehicle resting on it for a second.
+TEST_F(MotionPropsTest, ABeltCarriesTheVehicleAlikeAtEveryFrameRate) {
+    std::vector<float> carried;
+    for (const float fps : {30.0f, 60.0f, 144.0f, 240.0f}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        GameObject* belt = Make("Belt", nullptr, glm::vec3(0.0f, -0.5f, 0.0f), glm::vec3(5.0f, 1.0f, 60.0f));
+        belt->mTag.AddTag("Floor");
+        belt->mTransform.SetRotationEuler(glm::vec3(0.0f, glm::radians(90.0f), 0.0f));
+        Collider* collider = Attach<Collider>(belt, [](Collider& c) { c.mCollisionGroup = 3; });
+        collider->AddShape(OBB);
+        MechanicalTape* tape = Attach<MechanicalTape>(belt, [](MechanicalTape& t) {
+            t.m_velocity = 300.0f;
+            t.m_forward = true;
+        });
+        tape->Awake();
+        BuildDurvo(glm::vec3(-20.0f, 0.05f, 0.0f));
+        mMove->mStopDrag = 0.85f;  // as the shipped vehicle has it
+        for (int i = 0; i < static_cast<int>(fps * 0.5f); ++i) FrameAt(1.0f / fps);  // settles on the belt
+        const float start = mDurvo->mTransform.mWorldPosition.x;
+        for (int i = 0; i < static_cast<int>(fps); ++i) FrameAt(1.0f / fps);
+        carried.push_back(mDurvo->mTransform.mWorldPosition.x - start);
+        EXPECT_GT(carried.back(), 5.0f) << "the belt did not carry the vehicle";
+        for (GameObject* object : {belt, mDurvo, mCameraObject, mCross}) object->mAlive = false;
+        mManager->Refresh();
+    }
+    for (float distance : carried) EXPECT_NEAR(distance, carried[1], 0.1f * carried[1]) << "60 fps: " << carried[1];
+}
+
 TEST_F(MotionPropsTest, AConveyorPushesOnlyWhileTheContactLasts) {
     MakeFloor("Ground", -0.2f);
     GameObject* belt = Make("Belt", nullptr, glm::vec3(0.0f, -0.1f, 0.0f), glm::vec3(10.0f, 0.2f, 4.0f));

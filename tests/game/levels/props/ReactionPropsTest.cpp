@@ -1,5 +1,6 @@
 #include "PropFixture.h"
 
+#include "game/DebugLines.h"
 #include "game/actors/Enemy.h"
 #include "game/actors/EnemyDeathEvent.h"
 #include "game/actors/EventRecorder.h"
@@ -93,7 +94,12 @@ TEST_F(ReactionPropsTest, EndBattleCameraCutComesBackAndFreesTheVehicle) {
     EXPECT_EQ(blocks.mCount, 2);
     EXPECT_FALSE(blocks.mLast.mBlock);
     EXPECT_EQ(mCameraObject->mTransform.mWorldPosition, cameraBefore);
-    EXPECT_FALSE(battle->mEnabled);
+    // The cut (0.5 s) was shorter than the gate's move (1 s): the gate goes on.
+    EXPECT_LT(gate->mTransform.mWorldPosition.y, 4.0f);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(gate->mTransform.mWorldPosition.y, 4.0f) << "the gate stopped part-way";
+    EXPECT_EQ(blocks.mCount, 2);
+    EXPECT_EQ(mCameraObject->mTransform.mWorldPosition, cameraBefore);
 }
 
 TEST_F(ReactionPropsTest, ACraneFallsAndStopsOnTheFloorAndOneWithoutABodyIsReported) {
@@ -105,9 +111,11 @@ TEST_F(ReactionPropsTest, ACraneFallsAndStopsOnTheFloorAndOneWithoutABodyIsRepor
     fall->Awake();
     fall->Activate();
     EXPECT_EQ(body->mState, Dynamic);
+    DebugLines::SetOn(true);
     testing::internal::CaptureStdout();
     for (int i = 0; i < 300 && body->mState == Dynamic; ++i) Frame();
     EXPECT_NE(testing::internal::GetCapturedStdout().find("FLORRR colliding"), std::string::npos);
+    DebugLines::SetOn(false);
     EXPECT_EQ(body->mState, Solid);
     EXPECT_LT(crane->mTransform.mWorldPosition.y, 1.5f);
 
@@ -189,6 +197,58 @@ TEST_F(LetterboxTest, TheBarsEndAtRestWhateverTheFrameRate) {
         mover->mOwner->mAlive = false;
         mManager->Refresh();
     }
+}
+
+// The cinematic's end (camera time + paused time after the activation) may
+// come after the block's arrival (5 s, less after a reversal).
+TEST_F(LetterboxTest, TheVehicleIsFreedWhenTheCinematicOutlastsTheMove) {
+    struct Case {
+        float pausedTime;
+        float cameraTime;
+        bool reversedFirst;
+    };
+    const Case cases[] = {{1.0f, 4.0f, false}, {2.0f, 4.5f, false}, {0.5f, 2.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cameraTime);
+        EventRecorder<DurvoBlockEvent> blocks;
+        MovingBlockWithButton* mover = MakeBlock();
+        mover->mPausedTime = c.pausedTime;
+        mover->mCameraTime = c.cameraTime;
+        if (c.reversedFirst) {
+            // Gone 3 s toward its start after a first move: 2 s left once turned.
+            mover->mCameraEffect = false;
+            mover->Activate();
+            Run(5.5f);
+            mover->Deactivate();
+            Run(3.0f);
+            mover->mCameraEffect = true;
+        }
+        mover->Activate();
+        ASSERT_TRUE(blocks.mLast.mBlock);
+        Run(c.pausedTime + c.cameraTime + 1.0f);
+        EXPECT_FALSE(blocks.mLast.mBlock) << "the vehicle stays blocked";
+        EXPECT_FALSE(mCannon->mCinematicHold);
+        EXPECT_FALSE(mCameraTP->mFollowWhenBlocked);
+        EXPECT_FALSE(mover->mEnabled);
+        EXPECT_FLOAT_EQ(mover->mOwner->mTransform.mWorldPosition.y, 5.0f);
+        // The bars slid back to where they were at load.
+        EXPECT_NEAR(mTop->mTransform.mPosition.y, 10.0f, 1e-3f);
+        EXPECT_NEAR(mBottom->mTransform.mPosition.y, -10.0f, 1e-3f);
+        mover->mOwner->mAlive = false;
+        mManager->Refresh();
+    }
+}
+
+TEST_F(LetterboxTest, ABarDeletedWhileTheBlockWaitsIsSkipped) {
+    MovingBlockWithButton* mover = MakeBlock();
+    mTop->mAlive = false;
+    mManager->Refresh();
+    EventRecorder<DurvoBlockEvent> blocks;
+    mover->Activate();
+    Run(6.0f);
+    EXPECT_FALSE(blocks.mLast.mBlock);
+    EXPECT_FLOAT_EQ(mover->mOwner->mTransform.mWorldPosition.y, 5.0f);
+    EXPECT_NEAR(mBottom->mTransform.mPosition.y, -10.0f, 1e-3f);
 }
 
 TEST_F(LetterboxTest, ABlockWithoutHUDBarsSaysSoOnceAndStillMoves) {

@@ -86,7 +86,8 @@ TEST_F(TrapTest, TheHammerAlternatesFallsAndRisesAfterItsOffset) {
 TEST_F(TrapTest, TheHammerSwingsAQuarterTurnAndKillsOnlyWhileFalling) {
     Hammer* hammer = MakeHammer(0.0f, 0.5f);
     Collider* kills = AddBox(Make("kills", hammer->mOwner), kProps, glm::vec3(1.0f));
-    kills->mEnabled = false;
+    hammer->Awake();
+    EXPECT_FALSE(kills->mEnabled) << "off before the first fall too";
     Run(0.5f + 2.0f * kDt);
     EXPECT_EQ(hammer->mCurrentState->mName, "HammerFalling");
     EXPECT_TRUE(kills->mEnabled);
@@ -101,12 +102,22 @@ TEST_F(TrapTest, TheHammerSwingsAQuarterTurnAndKillsOnlyWhileFalling) {
 }
 
 TEST_F(TrapTest, TheHammerThrowsTheVehicleOncePerFallOnlyWhenItIsNearTheHead) {
-    // The head comes down at (-3, 3, 0); the push radius is 4.
-    for (const float x : {-5.0f, -7.5f}) {
-        SCOPED_TRACE(x);
-        BuildDurvo(glm::vec3(x, 3.0f, 0.0f));
+    // The head comes down at (-3, 3, 0); the push radius is 4, measured from
+    // the head's box, so a head as wide as the way reaches a vehicle near
+    // its end.
+    struct Case {
+        float headWidth, x, z;
+        int pushes;
+    };
+    for (const Case& c : {Case{1.0f, -5.0f, 0.0f, 1}, Case{1.0f, -8.0f, 0.0f, 0}, Case{20.0f, -5.0f, 8.0f, 1},
+                          Case{1.0f, -5.0f, 8.0f, 0}}) {
+        SCOPED_TRACE(testing::Message() << "head " << c.headWidth << " at " << c.x << ", " << c.z);
+        BuildDurvo(glm::vec3(c.x, 3.0f, c.z));
         mBody->mState = Solid;
         Hammer* hammer = MakeHammer(0.0f, 0.2f);
+        GameObject* head = hammer->mOwner->FindChildByName("HammerHead");
+        head->mTransform.mScale = glm::vec3(1.0f, 1.0f, c.headWidth);
+        head->mTransform.Update();
         int pushes = 0;
         for (int i = 0; i < FramesFor(0.8f); ++i) {
             mBody->mForce = glm::vec3(0.0f);
@@ -116,7 +127,7 @@ TEST_F(TrapTest, TheHammerThrowsTheVehicleOncePerFallOnlyWhenItIsNearTheHead) {
                 EXPECT_LT(mBody->mForce.x, 0.0f) << "not pushed away from the head";
             }
         }
-        EXPECT_EQ(pushes, x > -7.0f ? 1 : 0);
+        EXPECT_EQ(pushes, c.pushes);
         hammer->mOwner->mAlive = false;
         mDurvo->mAlive = false;
         mCameraObject->mAlive = false;

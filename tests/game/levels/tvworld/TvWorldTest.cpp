@@ -102,7 +102,7 @@ TEST(TubeTVEffectTest, TheFourScreenStatesMoveTheLineAtTheirRates) {
     }
 }
 
-TEST(TubeTVEffectTest, TheActionDuringAFadeTurnsItBackFromWhereTheLineStands) {
+TEST(TubeTVEffectTest, TheActionDuringAFadeStartsTheOtherFadeFromItsEnd) {
     struct Case {
         int mType;
         float mLine;
@@ -113,8 +113,8 @@ TEST(TubeTVEffectTest, TheActionDuringAFadeTurnsItBackFromWhereTheLineStands) {
     const Case cases[] = {
         {TubeTVLevelManager::kFlicker, 1.15f, false, 3, 1.0f},   // inside: the fade out starts at 1
         {0, 0.3f, true, 2, 0.0f},                                // outside: the fade in starts at 0
-        {TubeTVLevelManager::kFadingIn, 0.4f, false, 3, 0.4f},   // a fade in half done turns back
-        {TubeTVLevelManager::kFadingOut, 0.7f, true, 2, 0.7f},   // and a fade out likewise
+        {TubeTVLevelManager::kFadingIn, 0.4f, false, 3, 1.0f},   // a fade in half done: out from 1
+        {TubeTVLevelManager::kFadingOut, 0.7f, true, 2, 0.0f},   // a fade out half done: in from 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.mType << " line " << c.mLine);
@@ -144,12 +144,14 @@ TEST_F(TvWorldTest, TheActionInAPortalTogglesTheWorldAndHidesThePrompt) {
     EXPECT_EQ(PostProcessing::Instance()->mActualEffect, TubeTVEffect);
     EXPECT_TRUE(mTv->mEnabled);
 
-    // Without the effect the flag flips back, but no fade runs to send {false}.
+    // Without the effect no fade can end the TV world: leaving ends it at once.
+    ASSERT_EQ(mTv->mEffect, nullptr);
     Stay(portal, mCollider, true);
     EXPECT_FALSE(mTv->mInTVWorld);
-    EXPECT_EQ(world.mCount, 1);
-    mTv->Update();
-    EXPECT_EQ(world.mCount, 1);
+    ASSERT_EQ(world.mCount, 2) << "the normal world never comes back";
+    EXPECT_FALSE(world.mLast.mInTVWorld);
+    EXPECT_EQ(PostProcessing::Instance()->mActualEffect, NoEffect);
+    EXPECT_FALSE(mTv->mEnabled);
 
     const int before = colliding.mCount;
     portal->OnCollisionExit(mCollider);
@@ -257,13 +259,117 @@ TEST_F(TvWorldTest, ARegionHidesItsObjectsWhileTheVehicleIsOutsideItsBorderInclu
     EXPECT_FALSE(Shown(plain)) << "outside: the region hides";
     EXPECT_EQ(resent.mCount, 2);
     EXPECT_FALSE(resent.mLast.mInTVWorld);
-    EXPECT_TRUE(Shown(normal)) << "an object of the current world shows again";
+    EXPECT_FALSE(Shown(normal)) << "the region's object of the current world is hidden with the region";
     optimizer->Update();
     EXPECT_EQ(resent.mCount, 2) << "nothing changed";
     mDurvo->mTransform.SetWorldPosition(glm::vec3(0.0f));
     optimizer->Update();
     EXPECT_TRUE(Shown(plain));
+    EXPECT_TRUE(Shown(normal));
     EXPECT_EQ(resent.mCount, 3);
+}
+
+// A taken key (its model hidden by the game, its collider on) is outside
+// every region; each region the vehicle crosses sends the world state again.
+TEST_F(TvWorldTest, ATakenKeyStaysTakenWhenRegionsSendTheWorldStateAgain) {
+    GameObject* key = MakeWorldObject("RoomKey", false);
+    GameObject* tvKey = MakeWorldObject("TvKey", true);
+    mManager->AwakeAll();
+    key->GetComponent<ModelRenderer>()->mVisible = false;
+    for (int crossing = 0; crossing < 3; ++crossing) EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(false));
+    EXPECT_FALSE(Shown(key)) << "the taken key came back";
+    EXPECT_FALSE(Shown(tvKey));
+
+    // The same in the TV world, and after a round trip through both worlds.
+    EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(true));
+    EXPECT_TRUE(Shown(tvKey));
+    tvKey->GetComponent<ModelRenderer>()->mVisible = false;
+    for (int crossing = 0; crossing < 3; ++crossing) EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(true));
+    EXPECT_FALSE(Shown(tvKey));
+    EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(false));
+    EXPECT_FALSE(Shown(key));
+    EXPECT_TRUE(key->mActive);
+}
+
+// The two kinds of hiding meet: a region far from the vehicle and a world
+// left. Each model comes back, once neither hides it, as it was of its own.
+TEST_F(TvWorldTest, ARegionAndAWorldSwitchGiveBackEachModelAsItWas) {
+    GameObject* region = Make("Region");
+    auto* optimizer = Attach<UpdateOptimizer>(region, [](UpdateOptimizer& u) {
+        u.mMinRange = glm::vec2(-10.0f, -20.0f);
+        u.mMaxRange = glm::vec2(10.0f, 20.0f);
+    });
+    GameObject* sofa = MakeWorldObject("Sofa", false);
+    GameObject* pillar = MakeWorldObject("Pillar", true);
+    GameObject* rug = Make("Rug", region);
+    Attach<ModelRenderer>(rug);
+    GameObject* stain = Make("Stain", region);
+    Attach<ModelRenderer>(stain)->mVisible = false;  // hidden by the level's own logic
+    region->SetParent(sofa);
+    region->SetParent(pillar);
+    mManager->AwakeAll();
+    optimizer->Update();
+    auto leaveRegion = [&](bool out) {
+        mDurvo->mTransform.SetWorldPosition(glm::vec3(out ? 50.0f : 0.0f, 0.0f, 0.0f));
+        optimizer->Update();
+    };
+    auto switchWorld = [&](bool tv) {
+        mTv->mInTVWorld = tv;
+        EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(tv));
+    };
+
+    leaveRegion(true);
+    EXPECT_FALSE(Shown(rug));
+    EXPECT_FALSE(Shown(sofa));
+    switchWorld(true);  // in the TV world while the region is hidden
+    EXPECT_FALSE(Shown(sofa));
+    EXPECT_FALSE(Shown(pillar)) << "the region is still far";
+    leaveRegion(false);
+    EXPECT_TRUE(Shown(rug));
+    EXPECT_FALSE(Shown(stain)) << "the region gave back more than it hid";
+    EXPECT_TRUE(Shown(pillar));
+    EXPECT_FALSE(Shown(sofa)) << "the other world's object showed";
+    switchWorld(false);
+    EXPECT_TRUE(Shown(sofa));
+    EXPECT_FALSE(Shown(pillar));
+    EXPECT_FALSE(Shown(stain));
+}
+
+// A child tagged "NoActivate" keeps its own activation, but its model
+// belongs to its world like the rest of the subtree.
+TEST_F(TvWorldTest, ANoActivateChildShowsAgainAfterARoundTrip) {
+    GameObject* lamp = MakeWorldObject("Lamp", false);
+    GameObject* glow = Make("Glow", lamp);
+    glow->mTag.AddTag("NoActivate");
+    Attach<ModelRenderer>(glow);
+    mManager->AwakeAll();
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE(trip);
+        EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(true));
+        EXPECT_FALSE(Shown(glow));
+        EventDispatcher::Instance()->Trigger(ChangeTVWorldEvent(false));
+        EXPECT_TRUE(Shown(glow)) << "the child stays hidden";
+        EXPECT_TRUE(Shown(lamp));
+    }
+}
+
+TEST_F(TvWorldTest, ARegionWithoutTheVehicleIsLeftAsItIs) {
+    mDurvo->mName = "NotDurvo";
+    GameObject* region = Make("Region");
+    auto* optimizer = Attach<UpdateOptimizer>(region, [](UpdateOptimizer& u) {
+        u.mMinRange = glm::vec2(-10.0f, -20.0f);
+        u.mMaxRange = glm::vec2(10.0f, 20.0f);
+    });
+    GameObject* rug = Make("Rug", region);
+    Attach<ModelRenderer>(rug);
+    testing::internal::CaptureStdout();
+    mManager->AwakeAll();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("found no Durvo"), std::string::npos) << out;
+    EventRecorder<ChangeTVWorldEvent> resent;
+    for (int i = 0; i < 3; ++i) optimizer->Update();
+    EXPECT_TRUE(Shown(rug)) << "the region hid itself";
+    EXPECT_EQ(resent.mCount, 0);
 }
 
 TEST_F(TvWorldTest, AFireworkRisesBurstsRestsAndStartsAgainOnceTouched) {

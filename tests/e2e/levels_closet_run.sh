@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# LevelCloset is finished with real keys and the shipped timings: the run
+# takes the first key on the way to the gap, crosses the gap on the moving
+# shelf, passes the turrets to the second key, presses the button, drives
+# over the fallen door into the key room for the third key and leaves by the
+# exit behind the final door, which stands open once the three keys are
+# taken. Each leg ends on a checkpoint, where the pause menu's Restart puts
+# the vehicle back (the keys stay taken), so each leg starts where the level
+# says; a leg that fails is tried again from its checkpoint.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/levels_run.bash"
+
+# The picture's strip just past the first shelf's edge, seen from the
+# checkpoint before the gap: purple while the moving shelf waits there.
+STRIP="80x20+450+545"
+shelf_at() {
+  local f
+  shot shelf
+  f=$(region_fraction shelf "$STRIP" "b > r && b - g > 0.05")
+  if [ "$1" = near ]; then at_least "$f" 0.9; else at_least 0.05 "$f"; fi
+}
+# The same strip is the middle shelf's floor seen from the checkpoint after the gap.
+past_the_gap() {
+  shot where
+  at_least "$(region_fraction where "$STRIP" "r > 0.4 && r < 0.65 && g > 0.3 && b < 0.3")" 0.9
+}
+
+# 1: along the first shelf through the kamikazes to the first key and the
+# checkpoint before the gap.
+first_key() {
+  hold_until w '[ "$(keys_lit)" -ge 1 ]' 10 || return 1
+  screenshot closet_run_key0
+  restart_at_checkpoint
+  ! past_the_gap
+}
+
+# 2: onto the shelf when it waits at the near side, carried across, off
+# onto the middle shelf and its checkpoint.
+gap() {
+  wait_until "shelf_at away" 15 "the moving shelf did not leave the near side"
+  wait_until "shelf_at near" 15 "the moving shelf did not come to the near side"
+  drive w 0.5
+  sleep 4
+  screenshot closet_run_carried
+  drive w 0.8
+  restart_at_checkpoint
+  past_the_gap
+}
+
+# 3: past the turrets to the second key and the checkpoint at the key room.
+second_key() {
+  hold_until w '[ "$(keys_lit)" -ge 2 ]' 10 || return 1
+  drive w 0.5
+  screenshot closet_run_key1
+  restart_at_checkpoint
+  [ "$(keys_lit)" -ge 2 ]
+}
+
+# 4: the button lowers the key room's door; over it to the third key.
+third_key() {
+  drive w 0.7
+  sleep 0.5
+  drive s 0.7
+  sleep 5
+  screenshot closet_run_door
+  hold_until a '[ "$(keys_lit)" -ge 3 ]' 4 || return 1
+  drive a 0.3
+  drive d 1.2
+  restart_at_checkpoint
+  [ "$(keys_lit)" -ge 3 ]
+}
+
+# 5: the final door stands open; on into the exit and back to the overworld.
+overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
+exit_door() {
+  screenshot closet_run_final_door
+  local before
+  before=$(overworld_entries)
+  drive w 6
+  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
+}
+
+start_run LevelCloset
+leg 2 first_key
+leg 4 gap
+leg 3 second_key
+leg 3 third_key
+leg 2 exit_door
+sleep 2
+screenshot closet_run_overworld
+stop_game
+[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+expect_passed LevelCloset 3
+echo "PASS (LevelCloset: three keys taken, left by the exit)"

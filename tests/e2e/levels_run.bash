@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Shared steps of the scripted level runs (source after lib.sh): the game is
+# played with held keys only, the mouse left where it is, so the camera keeps
+# looking along the level's +x and W, S, A and D drive the vehicle toward +x,
+# -x, -z and +z. Where a run must know where the vehicle stands it restarts
+# at the checkpoint it just passed (the pause menu's Restart keeps the keys
+# taken), and it reads the HUD (the key icons, the health bar) and colours of
+# the picture to wait for a moving part.
+
+# Holds the keys of a chord like "w+d" together for $2 seconds.
+drive() {
+  local keys=(${1//+/ })
+  xdotool windowfocus "$WINDOW" 2>/dev/null || true
+  for k in "${keys[@]}"; do xdotool keydown --window "$WINDOW" "$k"; done
+  sleep "$2"
+  for k in "${keys[@]}"; do xdotool keyup --window "$WINDOW" "$k"; done
+  sleep 0.5
+}
+
+# Holds the keys of chord $1 until `$2` (a command) succeeds, for at most $3
+# seconds; returns 1 when it never does.
+hold_until() {
+  local keys=(${1//+/ }) deadline=$((SECONDS + $3)) status=1
+  xdotool windowfocus "$WINDOW" 2>/dev/null || true
+  for k in "${keys[@]}"; do xdotool keydown --window "$WINDOW" "$k"; done
+  while [ $SECONDS -lt "$deadline" ]; do
+    if eval "$2"; then status=0; break; fi
+  done
+  for k in "${keys[@]}"; do xdotool keyup --window "$WINDOW" "$k"; done
+  sleep 0.5
+  return $status
+}
+
+# hold_until, failing with $4 when the condition never holds.
+drive_until() {
+  hold_until "$1" "$2" "$3" || { screenshot run_failed; fail "$4"; }
+}
+
+# Plays a leg (the command $2...) up to $1 times, as a player who falls
+# tries again: after a failed try the vehicle restarts at the checkpoint the
+# leg began at. A leg returns 0 when it reached its end (a leg that ends on a
+# checkpoint restarts there itself, to check where it stands).
+leg() {
+  local tries="$1" try
+  shift
+  for try in $(seq 1 "$tries"); do
+    "$@" && return 0
+    echo "the leg $1 failed on try $try"
+    screenshot "run_failed_$1_$try"
+    restart_at_checkpoint
+  done
+  fail "the leg $1 failed $tries times"
+}
+
+# The fraction (0..1) of the pixels of region $2 (a geometry) of the shot $1
+# for which the ImageMagick expression $3 (of r, g, b) holds.
+region_fraction() {
+  convert "$WORK/$1.png" -crop "$2" +repage -fx "($3) ? 1 : 0" -format "%[fx:mean]" info: 2>/dev/null || echo 0
+}
+
+# The three key icons at the HUD's top right: how many show a taken key (gold).
+keys_lit() {
+  local lit=0 x
+  shot keys_now
+  for x in 1016 1075 1133; do
+    at_least "$(region_fraction keys_now "44x76+$x+14" "r > 0.35 && g > 0.3 && b < 0.15 && r - g < 0.25")" 0.08 &&
+      lit=$((lit + 1))
+  done
+  echo "$lit"
+}
+
+# The health bar's red part (0..1).
+health() {
+  shot health_now
+  region_fraction health_now "298x26+154+38" "r > 0.6 && g < 0.3"
+}
+
+# Waits up to $1 seconds until `$2` (a command) succeeds; returns 1 when it never does.
+within() {
+  local deadline=$((SECONDS + $1))
+  until eval "$2"; do
+    [ $SECONDS -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+# Waits up to $2 seconds until `$1` (a command) succeeds; fails with $3.
+wait_until() {
+  local deadline=$((SECONDS + $2))
+  until eval "$1"; do
+    [ $SECONDS -ge "$deadline" ] && { screenshot run_failed; fail "$3"; }
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting: $3"
+    sleep 0.2
+  done
+}
+
+# The pause menu's Restart: the level loads again with the vehicle at the
+# last checkpoint it passed, its keys kept. Waits until the level is drawn
+# and running again.
+restart_at_checkpoint() {
+  hold_key Escape
+  sleep 1
+  hold_key s            # from "Continue" to "Restart"
+  hold_key space
+  sleep 3
+  wait_for_picture "$WORK/restarted.png"
+  sleep 1
+}
+
+# Starts the test copy's level $1 with the vehicle at the named checkpoint
+# $2 (its position and heading), skips the intro and waits for play.
+start_run() {
+  local level="$1" at="${2:-}"
+  start_in_level "$level"
+  if [ -n "$at" ]; then
+    python3 - "$WORK/assets/Levels/$level.json" "$at" <<'PY' || fail "no checkpoint $at in $level"
+import json, sys
+path, name = sys.argv[1:]
+data = json.load(open(path))
+def walk(o):
+    for c in o.get("mChildList") or []:
+        yield c
+        yield from walk(c)
+objects = {o["mName"]: o for o in walk(data["GameObjects"])}
+objects["Durvo"]["mTransform"]["mPosition"] = objects[name]["mTransform"]["mPosition"]
+json.dump(data, open(path, "w"), indent="\t")
+PY
+  fi
+  start_game
+  wait_for_window
+  wait_for_level_drawn
+  sleep 1
+  hold_key space        # skips the intro
+  sleep 2
+}
+
+# After the game ended: the level $1 is passed, $2 keys are counted and the
+# level's progress holds all its keys beaten.
+expect_passed() {
+  python3 - "$WORK/assets/Levels/Levels.json" "$WORK/assets/Levels/LevelManager/$1.json" "$1" "$2" <<'PY' ||
+import json, sys
+levels = json.load(open(sys.argv[1]))
+progress = json.load(open(sys.argv[2]))
+name, keys = sys.argv[3], int(sys.argv[4])
+assert levels["Levels"][name]["mPassedLevel"] is True, name + " is not marked passed"
+got = levels["mGlobalSettings"]["collectedKeys"]
+assert got == keys, "%d keys are counted, not %d" % (got, keys)
+beaten = [o["value"] for o in progress.get("Objectives", [])]
+assert beaten and all(beaten), "the keys are saved as %r" % beaten
+PY
+    fail "$1 was not finished"
+}
