@@ -113,20 +113,11 @@ void MissileAttack::OnMissileAttackEvent(const MissileAttackEvent& event) {
 
 void MissileAttack::Update() {
     if (mFalling) {
-        // Back from a pause: the marker lies on the ground again.
-        if (mMarker && mMarker->mParent == mOwner) Rehang(mMarker, ObjectManager::Instance()->mRoot);
         TrackFloor();
         WhistleWhenDue();
     } else {
         Launch();
     }
-}
-
-// A save in Pause writes the level: while paused, the marker of a falling
-// missile hangs under its missile (keeping its place), so that the missile
-// is written whole and nothing of the fight is written under the root.
-void MissileAttack::PausedUpdate() {
-    if (mFalling) Rehang(mMarker, mOwner);
 }
 
 void MissileAttack::WhistleWhenDue() {
@@ -165,13 +156,9 @@ void MissileAttack::StartFalling() {
         if (audio->IsChannelPlaying(sound->mId)) audio->StopChannel(sound->mId);
     }
     mWhistled = false;
-    Rehang(mMarker, ObjectManager::Instance()->mRoot);
     mOwner->mTransform.SetRotationEuler(glm::vec3(-glm::half_pi<float>(), 0.0f, 0.0f));
-    if (mMarker) {
-        mMarker->mTransform.SetWorldPosition(mFloorPoint);
-        mMarker->mTransform.SetRotationEuler(glm::vec3(glm::half_pi<float>(), 0.0f, 0.0f));
-    }
     mOwner->mTransform.SetWorldPosition(glm::vec3(mTargetX, kDropHeight + Draw() * kDropSpread, mTargetZ));
+    PlaceMarker();
     if (RigidBody* body = mOwner->GetComponent<RigidBody>()) {
         body->SetState(Dynamic);
         body->mForce.y += kDropForce;
@@ -187,13 +174,21 @@ void MissileAttack::TrackFloor() {
     CollisionGroup* group = system->GetGroup(index);
     // GetGroupIndex falls back to "BASIC": without a real "Floor" group the
     // marker stays where it is.
-    if (!group || group->mName != "Floor") return;
-    const Ray ray(mOwner->mTransform.mWorldPosition, glm::vec3(0.0f, -1.0f, 0.0f));
-    glm::vec3 hit(0.0f);
-    const float distance = ray.CastGroup(group, nullptr, &hit);
-    if (distance < 1.0f) return;
-    mFloorPoint = hit;
-    if (mMarker) mMarker->mTransform.SetWorldPosition(hit);
+    if (group && group->mName == "Floor") {
+        const Ray ray(mOwner->mTransform.mWorldPosition, glm::vec3(0.0f, -1.0f, 0.0f));
+        glm::vec3 hit(0.0f);
+        if (ray.CastGroup(group, nullptr, &hit) >= 1.0f) mFloorPoint = hit;
+    }
+    PlaceMarker();
+}
+
+// The marker stays a child of its missile, so that a save in the middle of
+// the fight writes the missile whole and nothing of it under the root; it
+// is held on the ground, laid flat, each frame after the missile moved.
+void MissileAttack::PlaceMarker() {
+    if (!mMarker) return;
+    mMarker->mTransform.SetWorldPosition(mFloorPoint);
+    mMarker->mTransform.SetWorldRotationEuler(glm::vec3(glm::half_pi<float>(), 0.0f, 0.0f));
 }
 
 void MissileAttack::Reset() {

@@ -31,7 +31,6 @@ public:
     ~MissileAttack() override;
     void Awake() override;
     void Update() override;
-    void PausedUpdate() override;
     void OnCollisionEnter(Collider* other) override;
     void HandleEvent(const korb::Event& event) override { mHandlers.Dispatch(event); }
 
@@ -54,6 +53,7 @@ public:
 private:
     void StartFalling();
     void TrackFloor();
+    void PlaceMarker();
     void WhistleWhenDue();
     // Seconds until the falling missile reaches the floor point.
     float TimeToFloor() const;

@@ -148,13 +148,21 @@ TEST_F(ArenaTest, AnAttackLaunchesEveryMissileUpwardFromTheBossThenEachFallsOnIt
         xs.insert(Missile(i)->mTargetX);
         EXPECT_EQ(mMissiles[i]->GetComponent<RigidBody>()->mState, Dynamic);
         EXPECT_TRUE(mMissiles[i]->GetComponent<Collider>()->mEnabled);
-        EXPECT_EQ(Marker(i)->mParent, mRoot) << "the marker stays on the ground";
+        EXPECT_EQ(Marker(i)->mParent, mMissiles[i]) << "the marker is written with its missile";
         EXPECT_TRUE(Marker(i)->GetComponent<ModelRenderer>()->mVisible);
         EXPECT_TRUE(Marker(i)->mChildList[0]->GetComponent<ModelRenderer>()->mVisible);
         const glm::vec3 nose = mMissiles[i]->mTransform.mWorldQuat * glm::vec3(0.0f, 0.0f, -1.0f);
         EXPECT_LT(nose.y, -0.99f) << "nose down";
     }
     EXPECT_EQ(xs.size(), 3u) << "different random targets";
+    const glm::vec3 marker = Marker(0)->mTransform.mWorldPosition;
+    const float height = mMissiles[0]->mTransform.mWorldPosition.y;
+    Frames(10);
+    EXPECT_LT(mMissiles[0]->mTransform.mWorldPosition.y, height - 1.0f);
+    EXPECT_LT(glm::distance(Marker(0)->mTransform.mWorldPosition, marker), 1e-3f)
+        << "without a floor group the marker stays where it is while its missile falls";
+    const glm::vec3 flat = Marker(0)->mTransform.mWorldQuat * glm::vec3(0.0f, 0.0f, 1.0f);
+    EXPECT_GT(std::abs(flat.y), 0.99f) << "laid flat, thin side up";
 }
 
 TEST_F(ArenaTest, AFallingMissileMarksTheFloorUnderItAndHurtsOnlyTheVehicle) {
@@ -392,7 +400,7 @@ const Json::Value* SavedChild(const Json::Value& object, const std::string& name
 
 }  // namespace
 
-TEST_F(ArenaTest, ASaveInPauseWritesTheArenaAsMadeAndTheFightGoesOnAfterIt) {
+TEST_F(ArenaTest, ASaveDuringTheFightWritesTheArenaAsMadeAndTheFightGoesOnAfterIt) {
     // A tile that brought its own colour keeps it in the file.
     Attach<Material>(mTiles[7]);
     Wake();
@@ -404,10 +412,10 @@ TEST_F(ArenaTest, ASaveInPauseWritesTheArenaAsMadeAndTheFightGoesOnAfterIt) {
     Seconds(4.1f);
     Frame();
     ASSERT_TRUE(Missile(0)->mFalling);
-    ASSERT_EQ(Marker(0)->mParent, mRoot);
     const glm::vec3 marker = Marker(0)->mTransform.mWorldPosition;
+    EXPECT_LT(marker.y, 10.0f) << "on the floor, or a raised tile";
+    EXPECT_LT(glm::distance(marker, Missile(0)->mFloorPoint), 1e-3f);
 
-    mManager->PausedUpdate();
     Json::Value saved;
     mRoot->ToJson(saved);
 
@@ -429,8 +437,7 @@ TEST_F(ArenaTest, ASaveInPauseWritesTheArenaAsMadeAndTheFightGoesOnAfterIt) {
         EXPECT_EQ(components.isMember("Material"), i == 7) << "tile " << i;
     }
 
-    Frame();
-    EXPECT_EQ(Marker(0)->mParent, mRoot) << "back on the ground after the pause";
-    EXPECT_LT(glm::distance(Marker(0)->mTransform.mWorldPosition, marker), 1.0f);
+    Frames(5);
+    EXPECT_LT(glm::distance(Marker(0)->mTransform.mWorldPosition, marker), 1e-3f) << "still on the floor";
     EXPECT_TRUE(mTiles[0]->GetComponent<Collider>()->mEnabled) << "the raised tiles stay solid";
 }
