@@ -4,6 +4,8 @@
 # loads the overworld, and driving forward (W) from where the vehicle starts
 # runs into the first door, whose pass animation ends in "LevelCloset".
 source "$(dirname "$0")/lib.sh"
+# The locked doors' trace lines (the keys collected) tell which doors stay locked.
+export ROVLET_DEBUG_LINES=1
 
 # The share of a picture in the menu buttons' blue.
 button_share() {
