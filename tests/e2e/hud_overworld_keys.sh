@@ -2,7 +2,8 @@
 # The overworld's HUD says how many keys the player holds (its text changes
 # between 0 and 4 keys held, and no empty key outlines show), and the
 # locked doors' missing-keys signs stand in the doorways, clear of the HUD
-# at the top of the picture. Pictures in the artifacts folder ("overworld_*").
+# at the top of the picture; the doors no longer print their key counts.
+# Pictures in the artifacts folder ("overworld_*").
 source "$(dirname "$0")/lib.sh"
 
 SIGN="rgb(255,217,51)"
@@ -34,6 +35,8 @@ PY
   screenshot "overworld_$1_door"
   stop_game
   [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS with $1 keys"
+  # The locked doors' key count is a trace line, off by default.
+  if grep -qx '[0-9][0-9]*' "$WORK/game.log"; then fail "bare numbers in the game's output with $1 keys"; fi
 }
 
 cp "$SOURCE_ASSETS/Levels/Levels.json" "$WORK/assets/Levels/Levels.json"

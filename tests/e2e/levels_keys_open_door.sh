@@ -6,7 +6,7 @@
 # shutdown the level list holds the passed level and the keys, and the
 # level's progress file its beaten keys.
 source "$(dirname "$0")/lib.sh"
-# The doors' key counts are trace lines, off unless asked for.
+# The locked doors' trace lines (the keys collected) tell which doors stay locked.
 export ROVLET_DEBUG_LINES=1
 
 level="$WORK/assets/Levels/LevelCloset.json"

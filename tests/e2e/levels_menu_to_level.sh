@@ -4,7 +4,7 @@
 # loads the overworld, and driving forward (W) from where the vehicle starts
 # runs into the first door, whose pass animation ends in "LevelCloset".
 source "$(dirname "$0")/lib.sh"
-# The doors' key counts are trace lines, off unless asked for.
+# The locked doors' trace lines (the keys collected) tell which doors stay locked.
 export ROVLET_DEBUG_LINES=1
 
 # The share of a picture in the menu buttons' blue.

@@ -200,6 +200,14 @@ def kamikaze(level, name, pos, patrol=((4, 0), (4, 4), (0, 4)), drops=False, tri
     return o
 
 
+def _model(level, obj, model):
+    """Gives a part of an enemy or a prop its own model (Models/generate/
+    GenerateEnemyModels.cpp); its Material still colours it."""
+    level.use_model("Models/%s.fbx" % model)
+    obj.components["ModelRenderer"]["mModelName"] = model
+    return obj
+
+
 def turret(level, name, pos, drops=False, rot_y=0.0, range_=30.0):
     """A ground turret on its grey base; it sweeps, spots the vehicle and fires."""
     _enemy_assets(level)
@@ -207,6 +215,9 @@ def turret(level, name, pos, drops=False, rot_y=0.0, range_=30.0):
     o.name = name
     o.pos = tuple(pos)
     o.quat = c_quat(rot_y)
+    _model(level, o, "TurretPedestal")
+    _model(level, o.find("Turret"), "TurretHead")
+    _model(level, o.find("TurretGun"), "TurretBarrel")
     gun = o.find("Turret")
     gun.components["Turret"]["mDropsScrew"] = bool(drops)
     gun.components["Turret"]["mDistance2Attack"] = float(range_)
@@ -221,9 +232,20 @@ def flying_turret(level, name, pos, drops=False):
     o = _template("FlyingTurret")
     o.name = name
     o.pos = tuple(pos)
+    flying_models(level, o)
     o.components["FlyingTurret"]["mDropsScrew"] = bool(drops)
     if drops:
         o.tags = ["DropsCollective"]
+    return o
+
+
+def flying_models(level, o):
+    """The flying turret's body, cannon and blades (the blades were a bar
+    3 x 0.2 x 0.3; the rotor is two such blades crossed)."""
+    _model(level, o, "FlyingBody")
+    _model(level, o.find("TurretCannon"), "TurretBarrel")
+    rotor = _model(level, o.find("Helix"), "Rotor")
+    rotor.scale = (3.0, 0.8, 3.0)
     return o
 
 
@@ -372,13 +394,16 @@ def conveyor(name, pos, length, rot_y=0.0, speed=250.0, forward=True, width=5.0)
 def rotating_crane(name, pos, arm=10.0, speed=0.01):
     """A crane that turns for ever; its load sweeps across the way and hurts the vehicle."""
     o = Obj(name, pos=pos)
-    mast = o.child(shape(name + "Mast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0), scale=(1.0, 10.0, 1.0)))
+    mast = o.child(shape(name + "Mast", model="CraneMast", color=(0.9, 0.7, 0.1), pos=(0, 5.0, 0),
+                         scale=(1.0, 10.0, 1.0)))
     mast.add("Collider", c.collider(GROUP_WALLS))
     jib = o.child(shape(name + "Jib", color=(0.9, 0.7, 0.1), pos=(0, 10.0, 0), scale=(1.0, 1.0, 1.0)))
     jib.add("RotatingCrane", {"speed": float(speed)})
-    jib.child(shape(name + "Arm", color=(0.85, 0.65, 0.1), pos=(arm / 2, 0, 0), scale=(arm, 0.6, 0.6)))
+    jib.child(shape(name + "Arm", model="CraneArm", color=(0.85, 0.65, 0.1), pos=(arm / 2, 0, 0),
+                    scale=(arm, 0.6, 0.6)))
     jib.child(shape(name + "Rope", color=(0.1, 0.1, 0.1), pos=(arm - 0.5, -3.0, 0), scale=(0.1, 6.0, 0.1)))
-    load = jib.child(shape(name + "Load", color=(0.5, 0.5, 0.55), pos=(arm - 0.5, -7.0, 0), scale=(2.0, 2.0, 2.0)))
+    load = jib.child(shape(name + "Load", model="CraneLoad", color=(0.5, 0.5, 0.55), pos=(arm - 0.5, -7.0, 0),
+                           scale=(2.0, 2.0, 2.0)))
     load.add("Collider", c.collider(GROUP_TRIGGERS, ghost=True))
     load.add("DamagingObject", {"mDamage": 15.0, "mDeadOnCollision": False})
     return o
@@ -386,7 +411,8 @@ def rotating_crane(name, pos, arm=10.0, speed=0.01):
 
 def falling_crane(name, pos, height=9.0):
     """A crane load hanging over a spot; activated, it falls (and presses what lies below)."""
-    o = shape(name, color=(0.55, 0.55, 0.6), pos=(pos[0], pos[1] + height, pos[2]), scale=(2.4, 2.4, 2.4))
+    o = shape(name, model="CraneLoad", color=(0.55, 0.55, 0.6), pos=(pos[0], pos[1] + height, pos[2]),
+              scale=(2.4, 2.4, 2.4))
     o.add("Collider", c.collider(GROUP_PROPS))
     o.add("RigidBody", c.rigid_body(gravity=40.0, state=0))
     o.add("FallingCrane", None)

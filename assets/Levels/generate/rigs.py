@@ -560,6 +560,24 @@ def menu_screens(level, main_menu=False):
 
 # --- the game-level base -----------------------------------------------------
 
+# Models of Models/generate/GenerateEnemyModels.cpp, which the enemy and
+# crane rigs use; a level lists the ones it shows.
+GENERATED_MODELS = ("TurretPedestal", "TurretHead", "TurretBarrel", "FlyingBody", "Rotor", "CraneMast",
+                    "CraneArm", "CraneLoad")
+
+
+def _list_generated_models(level):
+    def walk(obj):
+        section = obj.components.get("ModelRenderer")
+        if isinstance(section, dict) and section.get("mModelName") in GENERATED_MODELS:
+            level.use_model("Models/%s.fbx" % section["mModelName"])
+        for child in obj.children:
+            walk(child)
+
+    for top in level.objects:
+        walk(top)
+
+
 # Where the following light sits, by level: it casts the shadow, so it
 # looks from that spot down at the vehicle.
 LIGHT_OFFSETS = {
@@ -587,6 +605,8 @@ def game_level(level, start=(0.0, 0.0, 0.0), music="VEZOZE_Level_1", skybox=None
     skybox = skybox or level.settings.get("mSkybox") or "Level3"
     level.settings["mSkybox"] = skybox
     level.settings["mUseSkyBox"] = True
+    if _list_generated_models not in level.finishers:
+        level.finishers.append(_list_generated_models)
     level.music(music, volume=0.5)
     level.use_sound(music + ".ogg")
     durvo = vehicle(level, *start)

@@ -12,7 +12,7 @@ def flying_enemy():
     o.add('Collider', c.collider(GROUP_ENEMY, shape=c.SPHERE, ghost=True, scale=(1.2, 1.2, 1.2)))
     o.add('FlyingTurret', {'mChasePlayer': {'mRadius': 16.0}, 'mDropsScrew': False, 'mHeight': 8.0})
     o.add('Material', c.material((0.75, 0.2, 0.2), shininess=32.0))
-    o.add('ModelRenderer', c.model('Sphere'))
+    o.add('ModelRenderer', c.model('FlyingBody'))
     o.add('RigidBody', c.rigid_body(drag=1.0, gravity=0.0, state=2))
     o.child(Obj('Explosion')).add('ParticleSystem', c.particles(
         mActive=False, mLoop=True, mNumberParticlesTotal=150, mMaxSpawnTime=0.0, mMinVelocity=0.08,
@@ -20,11 +20,12 @@ def flying_enemy():
         mDiffuseMin={'x': 1.0, 'y': 0.6, 'z': 0.2}, mDiffuseMax={'x': 1.0, 'y': 0.6, 'z': 0.2},
         mDiffuseEndMin={'x': 0.5, 'y': 0.1, 'z': 0.0}, mDiffuseEndMax={'x': 0.5, 'y': 0.1, 'z': 0.0}))
     cannon = o.child(Obj('TurretCannon', pos=(0.0, 0.0, 0.7), scale=(0.2, 0.2, 0.6)))
-    cannon.add('Material', c.material((0.15, 0.15, 0.2), shininess=32.0)).add('ModelRenderer', c.model('Cube'))
+    cannon.add('Material', c.material((0.15, 0.15, 0.2), shininess=32.0)).add('ModelRenderer', c.model('TurretBarrel'))
     helmet = o.child(Obj('Helmet', pos=(0.0, 0.55, 0.0), scale=(0.8, 0.3, 0.8)))
     helmet.add('Material', c.material((0.7, 0.7, 0.75), shininess=32.0)).add('ModelRenderer', c.model('Sphere'))
-    helix = helmet.child(Obj('Helix', pos=(0.0, 1.2, 0.0), scale=(3.0, 0.2, 0.3)))
-    helix.add('Material', c.material((0.1, 0.1, 0.1), shininess=32.0)).add('ModelRenderer', c.model('Cube'))
+    # Two crossed blades (models of Models/generate/GenerateEnemyModels.cpp; the level lists them).
+    helix = helmet.child(Obj('Helix', pos=(0.0, 1.2, 0.0), scale=(3.0, 0.8, 3.0)))
+    helix.add('Material', c.material((0.1, 0.1, 0.1), shininess=32.0)).add('ModelRenderer', c.model('Rotor'))
     return o
 
 

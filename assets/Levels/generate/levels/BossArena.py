@@ -386,6 +386,9 @@ def build():
     level.use_model("Models/BoardActivated.fbx")
     for archetype in ("TurretBullet", "FlyingEnemy", "Explosion"):
         level.use_archetype(archetype)
+    # The pooled flying turrets' own models.
+    for model in ("FlyingBody", "TurretBarrel", "Rotor"):
+        level.use_model("Models/%s.fbx" % model)
     ground(level)
     level_start(level)
     rising_floor(level)

@@ -102,6 +102,7 @@ def build():
     level.use_archetype("TurretBullet")
     # Enemies here may be ticked to drop a screw from the inspector.
     level.use_archetype("DroppedCollectible")
+    level.use_model("Models/Screw.fbx")
     level.use_sound("TurretShoot.wav")
     o = Obj('Kamikaze', pos=(-22.0, 0.6, -10.0), scale=(1.5, 1.5, 1.5))
     o.add('Collider', collider(5, shape=2))
