@@ -21,7 +21,8 @@ colours = {"Board0": (1, 0, 1), "Board1": (0, 1, 1), "Board7": (1, 1, 0)}
 def walk(obj):
     yield obj
     for child in obj.get("mChildList") or []:
-        yield from walk(child)
+        if child:
+            yield from walk(child)
 for obj in walk(level["GameObjects"]):
     colour = colours.pop(obj.get("mName"), None)
     if colour is None:

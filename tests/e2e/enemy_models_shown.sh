@@ -22,6 +22,9 @@ back = {"TurretPedestal": "Cube", "TurretHead": "Sphere", "TurretBarrel": "Cube"
         "Rotor": "Cube", "CraneMast": "Cube", "CraneArm": "Cube", "CraneLoad": "Cube", "Screw": "Cube"}
 def walk(o):
     for c in o.get("mChildList") or []:
+        # A saved level keeps empty places where its drops are made.
+        if c is None:
+            continue
         yield c
         yield from walk(c)
 def to_primitives(objects):

@@ -119,6 +119,8 @@ path, name = sys.argv[1:]
 data = json.load(open(path))
 def walk(o):
     for c in o.get("mChildList") or []:
+        if not c:
+            continue
         yield c
         yield from walk(c)
 objects = {o["mName"]: o for o in walk(data["GameObjects"])}

@@ -60,7 +60,7 @@ def find(objects):
     for o in objects:
         if o.get("mName") == name:
             return o
-        found = find(o.get("mChildList") or [])
+        found = find([c for c in o.get("mChildList") or [] if c])
         if found:
             return found
     return None

@@ -30,7 +30,8 @@ def hush(node, path):
     if source and path != "/RootOfWorld/Durvo/MotorSound":
         source["volume"] = 0.0
     for child in node.get("mChildList") or []:
-        hush(child, path)
+        if child:
+            hush(child, path)
 hush(level["GameObjects"], "")
 json.dump(level, open(path, "w"), indent=2)
 PY
