@@ -58,9 +58,11 @@ import json, math, sys
 path, name, what = sys.argv[1:4]
 def find(objects):
     for o in objects:
+        if not o:
+            continue
         if o.get("mName") == name:
             return o
-        found = find([c for c in o.get("mChildList") or [] if c])
+        found = find(o.get("mChildList") or [])
         if found:
             return found
     return None
