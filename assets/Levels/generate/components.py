@@ -8,6 +8,8 @@ from rovlevel import Ref, vec, vec2, vec4
 GROUP_BASIC = 0
 GROUP_FLOOR = 3
 GROUP_RAYCAST = 7
+# Stops the third-person camera and nothing else.
+GROUP_CAMERA = 14
 
 # Collider shape types.
 AABB, OBB, SPHERE = 0, 1, 2

@@ -7,7 +7,9 @@
 #include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/Intersection.h"
 #include "vexlorengine/physics/Ray.h"
+#include <algorithm>
 #include <imgui.h>
+#include <string>
 
 namespace {
 
@@ -16,6 +18,8 @@ const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 const float kAabbPushRadius = 10.0f;
 const float kObbPushRadius = 0.5f;
 const float kSpherePushMargin = 0.5f;
+// How far in front of a wall the camera stops.
+const float kWallMargin = 0.5f;
 
 }  // namespace
 
@@ -66,12 +70,28 @@ glm::vec3 DurvoCameraTP::WantedPosition() const {
     return glm::vec3(local.x, h, local.z);
 }
 
-CollisionGroup* DurvoCameraTP::FloorGroup() {
+CollisionGroup* DurvoCameraTP::FindGroup(const char* name) {
     CollisionSystem* collisions = CollisionSystem::Instance();
     for (CollisionGroup& group : collisions->mGroups) {
-        if (group.mName == "Floor") return &group;
+        if (group.mName == name) return &group;
     }
     return nullptr;
+}
+
+// The nearest floor, wall or camera stop between the turret and where the
+// camera wants to be. Testing the floors alone put the camera inside walls,
+// televisions and the like, and the picture showed their insides.
+DurvoCameraTP::Blocker DurvoCameraTP::NearestBlocker(const Ray& ray, float length) {
+    Blocker nearest;
+    for (const char* name : {"Floor", "Walls", "Camera"}) {
+        Collider* hit = nullptr;
+        glm::vec3 point(0.0f);
+        const float distance = ray.CastGroup(FindGroup(name), &hit, &point);
+        if (!hit || distance < 0.0f || distance >= length) continue;
+        if (nearest.mCollider && distance >= nearest.mDistance) continue;
+        nearest = Blocker{hit, point, distance, std::string(name) == "Floor"};
+    }
+    return nearest;
 }
 
 void DurvoCameraTP::ResolveCameraCollision() {
@@ -82,21 +102,20 @@ void DurvoCameraTP::ResolveCameraCollision() {
     const glm::vec3 toWanted = wanted - origin;
     const float t = glm::length(toWanted);
 
-    Collider* hit = nullptr;
-    glm::vec3 point(0.0f);
-    float distance = -1.0f;
-    CollisionGroup* floor = FloorGroup();
-    if (floor && t > 0.0f) {
-        Ray ray(origin, toWanted / t);
-        distance = ray.CastGroup(floor, &hit, &point);
-    }
-    if (distance < 0.0f || distance >= t || !hit) {
+    Blocker blocker;
+    if (t > 0.0f) blocker = NearestBlocker(Ray(origin, toWanted / t), t);
+    if (!blocker.mCollider) {
         camera.mPosition = wanted;
         camera.Update();
-    } else {
-        camera.mPosition = point;
+    } else if (blocker.mFloor) {
+        camera.mPosition = blocker.mPoint;
         camera.Update();
-        PushOutOfShapes(*hit, point);
+        PushOutOfShapes(*blocker.mCollider, blocker.mPoint);
+    } else {
+        // In front of the wall, on the turret's side, clear of the near plane.
+        const float back = std::min(kWallMargin, blocker.mDistance);
+        camera.mPosition = blocker.mPoint - (toWanted / t) * back;
+        camera.Update();
     }
     camera.LookAtInverse(mCross->mTransform.mPosition, kUp);
 }

@@ -2,7 +2,8 @@
 /*
  * DurvoCameraTP: the third-person camera on "DurvoCamera". It sits behind
  * the turret, rises and sinks with the cannon's aim, is pulled in front of
- * floors that come between it and the turret, and looks at the crosshair.
+ * floors, walls and camera stops (the groups "Floor", "Walls" and "Camera")
+ * that come between it and the turret, and looks at the crosshair.
  * A blocking cinematic freezes it (unless mFollowWhenBlocked); after a
  * map-limit death it stays in place and only watches the turret.
  */
@@ -16,6 +17,7 @@
 
 class Collider;
 class GameObject;
+class Ray;
 struct CollisionGroup;
 
 class DurvoCameraTP : public Component, public korb::Listener {
@@ -54,8 +56,15 @@ public:
 private:
     bool HasTargets() const { return mTurret && mCannon && mCross; }
     glm::vec3 WantedPosition() const;
+    struct Blocker {
+        Collider* mCollider = nullptr;
+        glm::vec3 mPoint{0.0f};
+        float mDistance = 0.0f;
+        bool mFloor = false;
+    };
+    static Blocker NearestBlocker(const Ray& ray, float length);
     void PushOutOfShapes(const Collider& hit, const glm::vec3& point);
-    static CollisionGroup* FloorGroup();
+    static CollisionGroup* FindGroup(const char* name);
 
     korb::HandlerMap mHandlers;
 };

@@ -53,6 +53,43 @@ TEST_F(CameraTPTest, AFloorBetweenTurretAndCameraPullsTheCameraInFront) {
     EXPECT_LT(camera.z, -3.0f);
 }
 
+// Walls, televisions and the like sit in the "Walls" group: a camera that
+// tested the floors alone went into them and the picture showed their
+// inside. Behind the vehicle: a wall straight across, one turned about the
+// vertical, and a wall in front of a floor block.
+TEST_F(CameraTPTest, AWallBetweenTurretAndCameraKeepsTheCameraOnTheTurretsSide) {
+    struct Case {
+        const char* name;
+        ColliderType shape;
+        float yaw;
+        bool floorBehind;
+    } cases[] = {{"straight wall", AABB, 0.0f, false}, {"turned wall", OBB, 0.4f, false},
+                 {"wall before a floor block", AABB, 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* wall = Make("Wall", nullptr, glm::vec3(0.0f, 3.0f, -6.0f), glm::vec3(20.0f, 12.0f, 1.0f));
+        wall->mTransform.SetWorldRotation(glm::angleAxis(c.yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+        Collider* collider = Attach<Collider>(wall, [](Collider& k) { k.mCollisionGroup = 8; });
+        collider->AddShape(c.shape)->mScale = glm::vec3(1.0f);
+        GameObject* block = nullptr;
+        if (c.floorBehind) {
+            block = Make("Block", nullptr, glm::vec3(0.0f, 3.0f, -8.0f), glm::vec3(20.0f, 12.0f, 1.0f));
+            AddBox(block, 3, glm::vec3(1.0f));
+        }
+        Frames(2);
+        const glm::vec3 camera = mCameraObject->mTransform.mWorldPosition;
+        const glm::vec3 inWall = glm::inverse(wall->mTransform.mWorldQuat) * (camera - wall->mTransform.mWorldPosition);
+        EXPECT_GT(inWall.z, 0.5f + 0.3f) << "in front of the wall's near face, clear of it";
+        EXPECT_LT(camera.z, mTurretObject->mTransform.mWorldPosition.z) << "still behind the turret";
+        const glm::vec3 toCross = glm::normalize(mCross->mTransform.mWorldPosition - camera);
+        EXPECT_GT(glm::dot(mCamera->GetForward(), toCross), 0.9999f);
+        wall->mAlive = false;
+        if (block) block->mAlive = false;
+        mManager->Refresh();
+        Frames(2);
+    }
+}
+
 TEST_F(CameraTPTest, ABlockingCinematicFreezesTheCameraUnlessItFollows) {
     Frame();
     const glm::vec3 frozen = mCameraObject->mTransform.mWorldPosition;

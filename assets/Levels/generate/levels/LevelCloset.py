@@ -3,6 +3,7 @@ kamikazes, turrets, a button that opens a door, a moving shelf over a gap,
 screws (some carried by enemies and shoe boxes), checkpoints and the three
 keys that open the final door before the exit."""
 
+import components as c
 import pieces
 import rigs
 from pieces import checkpoint, floor, key, screw, wall
@@ -47,7 +48,9 @@ def build():
     # Hanging clothes along the back: the closet look.
     for i in range(16):
         x = -2.0 + 15.0 * i
-        level.add(shape("Coat%d" % i, color=CLOTHES[i % 4], pos=(x, 7.0, -8.5), scale=(3.0, 6.0, 1.0)))
+        coat = level.add(shape("Coat%d" % i, color=CLOTHES[i % 4], pos=(x, 7.0, -8.5), scale=(3.0, 6.0, 1.0)))
+        # The camera stops in front of a coat instead of showing its inside.
+        coat.add("Collider", c.collider(c.GROUP_CAMERA, ghost=True))
         level.add(shape("Hanger%d" % i, color=(0.8, 0.8, 0.8), pos=(x, 10.2, -8.5), scale=(2.0, 0.2, 0.2)))
     level.add(shape("ClothesRail", color=(0.8, 0.8, 0.85), pos=(118.0, 10.5, -8.5), scale=(250.0, 0.3, 0.3)))
 
