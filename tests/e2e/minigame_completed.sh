@@ -55,21 +55,39 @@ score() {
   echo $(( ${boards%/*} + 3 * ${planes%/*} ))
 }
 
+# Whether the countdown still runs in the last save (its text is hidden
+# once the game is over).
+game_on() {
+  python3 - "$WORK/last.json" <<'PY'
+import json, sys
+def walk(objects):
+    for o in objects or []:
+        if o:
+            yield o
+            yield from walk(o.get("mChildList"))
+for o in walk(json.load(open(sys.argv[1]))["GameObjects"]["mChildList"]):
+    if o.get("mName") == "TimerHUD":
+        sys.exit(0 if o["mComponentMap"]["Text"]["mVisible"] else 1)
+sys.exit(1)
+PY
+}
+
 visit() {
   local target x z
   while read -r target x z; do
     [ -n "$target" ] || continue
-    save_state s
+    game_on || return 0
+    cp "$WORK/last.json" "$WORK/s.json"
     gone "$target" && continue
-    drive_to "$x" "$z"
+    drive_to "$x" "$z" || return 0
     if [[ "$target" == Plane* ]]; then
       xdotool mousemove_relative -- 0 -$PLANE_AIM
       sleep 0.5
-      shoot_down "$target" 5 6
+      shoot_down "$target" 4 4
       xdotool mousemove_relative -- 0 $PLANE_AIM
       sleep 0.5
     else
-      shoot_down "$target" 4 4
+      shoot_down "$target" 3 4
     fi
   done <<<"$1"
 }
@@ -82,8 +100,13 @@ centre_pointer
 sleep 1
 hold space 0.5
 sleep 2
+DRIVE_GUARD=game_on
+save_state s
+visit "$STATIONS"
+# Targets missed on the way, while time is left.
 visit "$STATIONS"
 save_state s
+echo "countdown at $(text_of s TimerHUD)"
 final=$(score)
 echo "score $final: boards $(text_of s BoardCounter), planes $(text_of s PlaneCounter)"
 [ "$final" -ge 20 ] || fail "the run scored $final, under the secret key's 20"

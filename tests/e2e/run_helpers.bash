@@ -25,6 +25,7 @@ save_state() {
   RUN_SAVES=$((RUN_SAVES + 1))
   wait_for_log "Saving Objects in level: $RUN_LEVEL_NAME" "$RUN_SAVES"
   cp "$WORK/assets/Levels/$RUN_LEVEL_NAME.json" "$WORK/$1.json"
+  cp "$WORK/$1.json" "$WORK/last.json"
   # Back in play the pointer must rest at the centre, or the turret turns.
   centre_pointer
   press_chord "$WINDOW" ctrl shift F5
@@ -64,14 +65,15 @@ hold() {
 hold_time() { awk -v d="$1" -v v="$2" 'BEGIN { t = (d < 0 ? -d : d) / v; if (t < 0.15) t = 0.15; if (t > 2.5) t = 2.5; printf "%.2f", t }'; }
 
 # Drives the vehicle to within $3 (default 1.5) of (x $1, z $2) of the level,
-# the camera looking along +x: W/S move along x, D/A along z. Fails after
-# twelve tries. The speeds along each axis are learnt from each move (a
+# the camera looking along +x: W/S move along x, D/A along z, starting from
+# where the last save found it. Fails after twelve tries. The speeds along each axis are learnt from each move (a
 # short press moves less than its share of a long one).
 SPEED_X=${SPEED_X:-12}
 SPEED_Z=${SPEED_Z:-12}
 drive_to() {
   local x="$1" z="$2" tol="${3:-1.5}" tries=0 here dx dz tx tz px py pz ox oz
-  save_state pos
+  [ -f "$WORK/last.json" ] || save_state pos
+  cp "$WORK/last.json" "$WORK/pos.json"
   while :; do
     here=$(position_of pos Durvo)
     [ -n "$here" ] || fail "no vehicle in the saved level"
@@ -79,6 +81,9 @@ drive_to() {
     dx=$(awk -v a="$x" -v b="$px" 'BEGIN { printf "%.2f", a - b }')
     dz=$(awk -v a="$z" -v b="$pz" 'BEGIN { printf "%.2f", a - b }')
     near "$dx" 0 "$tol" && near "$dz" 0 "$tol" && return 0
+    # A level may end the drive (its game is over): DRIVE_GUARD names a
+    # check that must hold on the last save.
+    if [ -n "${DRIVE_GUARD:-}" ] && ! "$DRIVE_GUARD"; then return 1; fi
     [ $tries -ge 12 ] && fail "the vehicle did not reach ($x, $z): it stands at ($px, $pz)"
     tries=$((tries + 1))
     tx=0

@@ -161,13 +161,14 @@ def hud_counters(level):
     planes = rigs.label("PlaneCounter", "0/0", (-7.5, 0.9, z), scale=0.005)
     planes.add("MinigameHUD", {"mTargetType": PLANE})
     # What the player must do: the pass mark and the worth of each kind,
-    # under the counters; the reason of a failed time-up in the middle.
+    # under the counters; the reason of a failed time-up in the middle,
+    # over the floor, where red reads better than on the orange sky.
     rules_colour = (1.0, 0.95, 0.6)
     pass_mark = rigs.label("PassMarkText", "Pass: %d points" % MINIMUM_SCORE, (-8.3, -0.2, z), scale=0.0045,
                            color=rules_colour)
     worth = rigs.label("PointsText", "Board 1 point, plane 3", (-8.3, -0.8, z), scale=0.0035, color=rules_colour)
-    time_up = rigs.centred_label("TimeUpText", "Time up: fewer than %d points" % MINIMUM_SCORE, (0.0, 1.2, z),
-                                 scale=0.007, visible=False, color=(1.0, 0.25, 0.2))
+    time_up = rigs.centred_label("TimeUpText", "Time up: fewer than %d points" % MINIMUM_SCORE, (0.0, 0.4, z),
+                                 scale=0.007, visible=False, color=(1.0, 0.15, 0.1))
     hud.children[0:0] = [timer, board_icon, boards, plane_icon, planes, pass_mark, worth, time_up]
 
 
