@@ -58,30 +58,6 @@ MAGENTA="(r>0.8 && g<0.25 && b>0.8)"
 CYAN="(r<0.25 && g>0.8 && b>0.8)"
 YELLOW="(r>0.8 && g>0.85 && b<0.25)"
 
-# The countdown runs once the level is up: the game takes the mouse then.
-# (Its time is long in the test copy: aiming step by step at a low frame
-# rate takes a while.)
-drawn() { [ "$(convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0)" -ge 50 ]; }
-wait_for_countdown() {
-  local tries=0 runs=0
-  import -window "$WINDOW" "$WORK/tick0.png" 2>/dev/null
-  while [ $tries -lt 45 ]; do
-    xdotool windowfocus "$WINDOW" 2>/dev/null || true
-    sleep 1.1
-    import -window "$WINDOW" "$WORK/tick1.png" 2>/dev/null || continue
-    if drawn tick0 && drawn tick1 && [ "$(changed_pixels tick0 tick1 300x60+490+10 10%)" -gt 20 ]; then
-      runs=$((runs + 1))
-      [ $runs -ge 2 ] && return 0
-    else
-      runs=0
-    fi
-    mv "$WORK/tick1.png" "$WORK/tick0.png"
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the countdown ran"
-    tries=$((tries + 1))
-  done
-  fail "the countdown did not run within 50 s"
-}
-
 # Tilts the cannon with small mouse moves until the board of colour $2
 # (named $1) has its centre within 4 pixels of the aim dot (640, 360).
 aim_at() {
@@ -122,6 +98,9 @@ shoot() {
 
 start_game
 wait_for_window
+# The countdown runs once the level is up: the game takes the mouse then.
+# (Its time is long in the test copy: aiming step by step at a low frame
+# rate takes a while.)
 wait_for_countdown
 grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
 xdotool mousemove --window "$WINDOW" 640 360

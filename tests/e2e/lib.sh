@@ -335,3 +335,27 @@ def walk(o):
 print(next(o["mId"] for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == sys.argv[2]))
 PY
 }
+
+# The shooting range's game runs once its countdown's text changed twice in
+# a row between drawn shots a second apart (the window is drawn only with
+# the focus, and a fresh window may show what an earlier one left).
+drawn() { [ "$(convert "$WORK/$1.png" -format "%k" info: 2>/dev/null || echo 0)" -ge 50 ]; }
+wait_for_countdown() {
+  local tries=0 runs=0
+  import -window "$WINDOW" "$WORK/tick0.png" 2>/dev/null
+  while [ $tries -lt 45 ]; do
+    xdotool windowfocus "$WINDOW" 2>/dev/null || true
+    sleep 1.1
+    import -window "$WINDOW" "$WORK/tick1.png" 2>/dev/null || continue
+    if drawn tick0 && drawn tick1 && [ "$(changed_pixels tick0 tick1 300x60+490+10 10%)" -gt 20 ]; then
+      runs=$((runs + 1))
+      [ $runs -ge 2 ] && return 0
+    else
+      runs=0
+    fi
+    mv "$WORK/tick1.png" "$WORK/tick0.png"
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the countdown ran"
+    tries=$((tries + 1))
+  done
+  fail "the countdown did not run within 50 s"
+}
