@@ -27,6 +27,7 @@ namespace {
 
 using model_export::Geometry;
 using model_export::Vertex;
+using model_export::Box;
 
 const float kPi = 3.14159265358979f;
 
@@ -34,26 +35,6 @@ void Append(Geometry& to, const Geometry& from) {
     const unsigned base = static_cast<unsigned>(to.vertices.size());
     to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
     for (unsigned i : from.indices) to.indices.push_back(base + i);
-}
-
-// A box of the given size about centre; each face counter-clockwise seen
-// from outside.
-Geometry Box(const aiVector3D& centre, const aiVector3D& size) {
-    Geometry g;
-    const aiVector3D h = size * 0.5f;
-    struct Face {
-        aiVector3D n, r, u;
-    };
-    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
-                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
-    auto scaled = [&h](const aiVector3D& v) { return aiVector3D(v.x * h.x, v.y * h.y, v.z * h.z); };
-    for (const Face& f : faces) {
-        const aiVector3D c = scaled(f.n), r = scaled(f.r), u = scaled(f.u);
-        g.AddQuad({centre + c - r - u, f.n, 0, 0}, {centre + c + r - u, f.n, 1, 0}, {centre + c + r + u, f.n, 1, 1},
-                  {centre + c - r + u, f.n, 0, 1});
-    }
-    return g;
 }
 
 // A box from a to b (the long axis), thickness t across, turned so that it

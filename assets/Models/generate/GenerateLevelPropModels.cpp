@@ -24,6 +24,7 @@ namespace {
 
 using model_export::Geometry;
 using model_export::Vertex;
+using model_export::Box;
 
 const float kPi = static_cast<float>(M_PI);
 
@@ -31,32 +32,6 @@ struct Part {
     Geometry geometry;
     aiColor3D colour;
 };
-
-aiVector3D RotateZ(const aiVector3D& p, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle);
-    return aiVector3D(c * p.x - s * p.y, s * p.x + c * p.y, p.z);
-}
-
-// A box of the given size about centre, turned by angle about Z; each face
-// counter-clockwise seen from outside.
-Geometry Box(const aiVector3D& centre, const aiVector3D& size, float angle = 0.0f) {
-    Geometry g;
-    const aiVector3D h = size * 0.5f;
-    struct Face {
-        aiVector3D n, r, u;
-    };
-    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
-                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
-    auto scaled = [&h](const aiVector3D& v) { return aiVector3D(v.x * h.x, v.y * h.y, v.z * h.z); };
-    for (const Face& f : faces) {
-        const aiVector3D c = scaled(f.n), r = scaled(f.r), u = scaled(f.u);
-        const aiVector3D n = RotateZ(f.n, angle);
-        auto at = [&](const aiVector3D& p, float uu, float vv) { return Vertex{centre + RotateZ(p, angle), n, uu, vv}; };
-        g.AddQuad(at(c - r - u, 0, 0), at(c + r - u, 1, 0), at(c + r + u, 1, 1), at(c - r + u, 0, 1));
-    }
-    return g;
-}
 
 // A closed cylinder along Z (or Y when upright) about centre.
 Geometry Cylinder(const aiVector3D& centre, float radius, float length, int slices, bool upright = false) {

@@ -1,5 +1,5 @@
 // The part every model generator shares: triangle geometry with normals and
-// texture coordinates, its conversion to an Assimp mesh, a plain coloured
+// texture coordinates, boxes, its conversion to an Assimp mesh, a plain coloured
 // material, and writing a scene of several meshes under one named node as
 // ASCII FBX ("fbxa": the binary writer's files do not read back).
 #pragma once
@@ -8,6 +8,7 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,6 +36,32 @@ struct Geometry {
         indices.insert(indices.end(), {base, base + 1, base + 2});
     }
 };
+
+inline aiVector3D RotateZ(const aiVector3D& p, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return aiVector3D(c * p.x - s * p.y, s * p.x + c * p.y, p.z);
+}
+
+// A box of the given size about centre, turned by angle about Z; each face
+// counter-clockwise seen from outside.
+inline Geometry Box(const aiVector3D& centre, const aiVector3D& size, float angle = 0.0f) {
+    Geometry g;
+    const aiVector3D h = size * 0.5f;
+    struct Face {
+        aiVector3D n, r, u;
+    };
+    const Face faces[] = {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                          {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    auto scaled = [&h](const aiVector3D& v) { return aiVector3D(v.x * h.x, v.y * h.y, v.z * h.z); };
+    for (const Face& f : faces) {
+        const aiVector3D c = scaled(f.n), r = scaled(f.r), u = scaled(f.u);
+        const aiVector3D n = RotateZ(f.n, angle);
+        auto at = [&](const aiVector3D& p, float uu, float vv) { return Vertex{centre + RotateZ(p, angle), n, uu, vv}; };
+        g.AddQuad(at(c - r - u, 0, 0), at(c + r - u, 1, 0), at(c + r + u, 1, 1), at(c - r + u, 0, 1));
+    }
+    return g;
+}
 
 inline aiMesh* ToMesh(const Geometry& g, const std::string& name, unsigned material) {
     aiMesh* mesh = new aiMesh();
