@@ -132,7 +132,11 @@ PY
   wait_for_window
   wait_for_level_drawn
   sleep 1
-  hold_key space        # skips the intro
+  # Skips the intro; again, in case the first press came before it
+  # listened (Space does nothing else in play).
+  hold_key space
+  sleep 1
+  hold_key space
   sleep 2
 }
 

@@ -509,9 +509,9 @@ def scale_of(collider):
     return vec(collider.get("Collider 0", {}).get("mScale", {"x": 1, "y": 1, "z": 1}))
 
 
-def check(assets, name):
+def check(assets, name, layout=None):
     level = LevelFile(os.path.join(assets, "Levels", name + ".json"))
-    layout = LAYOUTS[name]
+    layout = layout or LAYOUTS[name]
     faults = same_plane_faces(drawn_boxes(level)) + way_faults(level, layout) + bridge_faults(level, layout)
     faults += standing_faults(level) + checkpoint_faults(level) + reach_faults(level, layout)
     return ["%s: %s" % (name, f) for f in faults]

@@ -110,7 +110,7 @@ def final_door(name, pos, scale, color=(0.55, 0.45, 0.2)):
 
 
 def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3, 0.3, 0.35), caption=None,
-              rot_y=0.0):
+              rot_y=0.0, caption_color=(1.0, 1.0, 1.0)):
     """An exit: driving into it plays the pass animation and loads
     `next_level`. An overworld door needs `keys` keys and shows the missing
     count above itself (the "MissingKeys" archetype); while locked it shows
@@ -134,7 +134,7 @@ def exit_door(level, name, pos, next_level, overworld=False, keys=0, color=(0.3,
     # A little wider and deeper than the posts it rests on, so that no face of it lies in theirs.
     o.child(shape(name + "FrameTop", color=(0.25, 0.22, 0.2), pos=(0, 5.6, 0), scale=(5.6, 0.6, 1.5)))
     if caption:
-        o.child(centred_label(name + "Sign", caption, (0, 6.4, 0.8), scale=0.008))
+        o.child(centred_label(name + "Sign", caption, (0, 6.4, 0.8), scale=0.008, color=caption_color))
     return o
 
 

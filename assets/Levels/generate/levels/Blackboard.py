@@ -3,6 +3,7 @@ hammers sweep the way, a bridge of falling tiles crosses a pit, and an arena
 of flying turrets and a shielded turret stays shut until all four are down.
 Taken screws vanish here, rubbed out like chalk."""
 
+import components as c
 import pieces
 import rigs
 from pieces import checkpoint, floor, key, screw, wall
@@ -25,6 +26,9 @@ def build():
     level = Level("Blackboard", DESCRIPTION, clear_color=(0.85, 0.85, 0.8), skybox="Whiteboard")
     rigs.game_level(level, start=(10.0, 0.0, 0.0), music="VEZOZE_Level_1", heading=90.0,
                     limits=((110.0, 0.0, 0.0, 400.0, 200.0),))
+    # The sky is a white board: the arena's counter, drawn where no panel
+    # backs it, is written in chalkboard green to be read against it.
+    level.find("TurretCountText").components["Text"]["mColor"] = c.vec(BOARD_DARK)
 
     # Floors: the board, a pit at x 62..98 crossed on falling tiles.
     level.add(floor("BoardStart", (21.0, -1.0, 0.0), (82.0, 2.0, 22.0), color=BOARD))
@@ -91,7 +95,7 @@ def build():
     level.add(pieces.kamikaze(level, "Kamikaze0", (204.0, 0.6, 5.0), patrol=((3, 0), (3, -4), (0, -4))))
     level.add(pieces.final_door("FinalDoor", (212.0, 3.0, 0.0), (1.5, 6.0, 21.9), color=CHALK))
     level.add(pieces.exit_door(level, "Exit", (226.0, 0.0, 0.0), "Overworld", caption="Exit",
-                                 rot_y=-90.0))
+                                 rot_y=-90.0, caption_color=BOARD_DARK))
 
     pieces.intro(level,
                  camera_points=[((226.0, 14.0, 24.0), 0.0), ((140.0, 24.0, 34.0), 3.5), ((60.0, 12.0, 20.0), 6.5),
