@@ -28,6 +28,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -226,6 +227,13 @@ bool ParseOnce(Json::CharReader& reader, const std::string& text) {
     return reader.parse(text.data(), text.data() + text.size(), &document, &error);
 }
 
+// The program's own read of a level's text, as the load does it.
+bool OwnParseOnce(const std::string& text) {
+    Json::Value document;
+    std::string error;
+    return JsonFile::ParseRaw(text, document, error);
+}
+
 void BM_ParseLevelJson(benchmark::State& state) {
     EnsureEnvironment();
     std::string text;
@@ -236,9 +244,10 @@ void BM_ParseLevelJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-// The load and the bare parse of the same file taken turn about in one run,
-// so both meet the same machine and the same state of the heap; the time
-// reported is the load's, "ratio" the load over the parse.
+// The load and the bare parse of the same file (the library's reader, the
+// program's own) taken turn about in one run, so all meet the same machine
+// and the same state of the heap; the time reported is the load's, "ratio"
+// the load over the library's parse.
 void LoadAgainstParse(benchmark::State& state, Form form) {
     EnsureEnvironment();
     const int count = static_cast<int>(state.range(0));
@@ -247,10 +256,13 @@ void LoadAgainstParse(benchmark::State& state, Form form) {
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     double parsing = 0.0;
+    double ownParsing = 0.0;
     double loading = 0.0;
     for (auto _ : state) {
         malloc_trim(0);
         parsing += SecondsOf([&] { benchmark::DoNotOptimize(ParseOnce(*reader, text)); });
+        malloc_trim(0);
+        ownParsing += SecondsOf([&] { benchmark::DoNotOptimize(OwnParseOnce(text)); });
         malloc_trim(0);
         const double load = SecondsOf([&] { LoadFresh(count, form); });
         loading += load;
@@ -259,6 +271,8 @@ void LoadAgainstParse(benchmark::State& state, Form form) {
     }
     state.counters["parse_ms"] = 1000.0 * parsing / static_cast<double>(state.iterations());
     state.counters["ratio"] = loading / parsing;
+    // Against the program's own read of the text: what the object model adds.
+    state.counters["own_ratio"] = loading / ownParsing;
 }
 
 void BM_LoadAgainstParse(benchmark::State& state) { LoadAgainstParse(state, Form::Bench); }
@@ -277,9 +291,19 @@ void BM_LoadLevel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Pushes everything out of the processor's caches, as a level's minutes of
+// play do before it unloads: a buffer larger than the last level cache.
+void EvictCaches() {
+    static std::vector<char> buffer(std::size_t{128} << 20);
+    for (std::size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(buffer[i] + 1);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
 // The unload's time per object, and the share of each of its steps: the
-// collision lists, the tree and its components, the renderer's lists.
-void BM_UnloadLevel(benchmark::State& state) {
+// collision lists, the tree and its components, the renderer's lists. Right
+// after the load (its memory still in the caches, as far as it fits) or with
+// the caches emptied first.
+void UnloadLevel(benchmark::State& state, bool cold) {
     EnsureEnvironment();
     const int count = static_cast<int>(state.range(0));
     double colliders = 0.0;
@@ -288,6 +312,7 @@ void BM_UnloadLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         LoadFresh(count);
+        if (cold) EvictCaches();
         state.ResumeTiming();
         GraphicsManager* graphics = GraphicsManager::Instance();
         colliders += SecondsOf([] { CollisionSystem::Instance()->ClearColliders(); });
@@ -303,6 +328,9 @@ void BM_UnloadLevel(benchmark::State& state) {
     state.counters["renderer_share"] = renderer / total;
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void BM_UnloadLevel(benchmark::State& state) { UnloadLevel(state, false); }
+void BM_UnloadLevelCold(benchmark::State& state) { UnloadLevel(state, true); }
 
 void BM_SaveLevel(benchmark::State& state) {
     EnsureEnvironment();
@@ -332,6 +360,7 @@ BENCHMARK(BM_GameLevelLoadAgainstParse)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadLevelCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
