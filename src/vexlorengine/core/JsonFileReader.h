@@ -15,7 +15,7 @@
 class JsonFileReader {
 public:
     // True, with out holding the value, if the text was read; out is left
-    // in an unspecified state otherwise.
+    // as it was otherwise.
     static bool Read(const std::string& text, Json::Value& out, int depthLimit);
 
 private:
