@@ -15,8 +15,12 @@
 #include "vexlorengine/graphics/Camera.h"
 #include "vexlorengine/graphics/GraphicsManager.h"
 #include "vexlorengine/graphics/IRenderable.h"
+#include "vexlorengine/graphics/Material.h"
+#include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/ColliderShape.h"
 #include "vexlorengine/physics/CollisionSystem.h"
+#include "vexlorengine/physics/RigidBody.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -24,6 +28,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,7 +83,13 @@ public:
     void FromJson(Json::Value& value) override { CamerasFromJson(value); }
 };
 
-std::string LevelPath(int count) { return "assets/Levels/Bench" + std::to_string(count) + ".json"; }
+// The two forms of level: the benchmark's own and one shaped like the
+// shipped levels.
+enum class Form { Bench, GameLike };
+
+std::string LevelPath(int count, Form form = Form::Bench) {
+    return std::string("assets/Levels/") + (form == Form::Bench ? "Bench" : "GameLike") + std::to_string(count) + ".json";
+}
 
 // count objects: groups of one parent with nine children, every object with
 // Testing, BenchMotion and BenchLabel, every tenth tagged, seven in ten
@@ -102,6 +113,51 @@ void BuildLevel(int count) {
         // Every object collides, as most of a level's do: unloading must stay linear with them.
         object->AddComponent<Collider>()->AddShape(AABB);
         if (i % 10 < 7) object->AddComponent<BenchDrawn>();
+    }
+}
+
+// One object of a game-like level: a rotated, scaled transform, a model
+// renderer with its material on seven in ten, a box collider with an offset
+// shape on nine in ten.
+GameObject* MakeProp(GameObject* parent, int i) {
+    GameObject* object = ObjectManager::Instance()->CreateObject("Prop" + std::to_string(i), parent);
+    const float f = static_cast<float>(i);
+    object->mTransform.mPosition = glm::vec3(f * 0.5f, 0.25f * static_cast<float>(i % 7), -f * 0.125f);
+    object->mTransform.SetRotationEuler(glm::vec3(0.1f * static_cast<float>(i % 5), 0.01f * f, 0.3f));
+    object->mTransform.mScale = glm::vec3(1.0f + 0.1f * static_cast<float>(i % 3), 0.8f, 2.0f);
+    if (i % 10 < 7) {
+        ModelRenderer* renderer = object->AddComponent<ModelRenderer>();
+        renderer->mModelName = i % 2 ? "Cube" : "Sphere";
+        renderer->mShaderName = "Phong";
+        renderer->mCameras = {1, 2};
+        Material* material = object->AddComponent<Material>();
+        material->mAmbient = glm::vec3(0.36f, 0.24f, 0.06f);
+        material->mDiffuse = glm::vec3(0.9f, 0.6f, 0.15f * static_cast<float>(i % 4));
+        material->mShininess = 24.0f;
+    }
+    if (i % 10 != 9) {
+        Collider* collider = object->AddComponent<Collider>();
+        collider->mCollisionGroup = 1;
+        ColliderShape* shape = collider->AddShape(AABB);
+        shape->mRelativePos = glm::vec3(0.0f, 0.45f, 0.0f);
+        shape->mScale = glm::vec3(1.6f, 1.0f, 2.0f);
+    }
+    return object;
+}
+
+// count objects in trees of ten as the shipped levels nest them: a top
+// object with a rigid body, three children, two grandchildren each.
+void BuildGameLikeLevel(int count) {
+    ObjectManager* manager = ObjectManager::Instance();
+    manager->CreateRoot();
+    for (const char* name : {"BenchCamera", "BenchHudCamera"}) manager->CreateObject(name, nullptr)->AddComponent<Camera>();
+    for (int i = 0; i < count; i += 10) {
+        GameObject* top = MakeProp(nullptr, i);
+        top->AddComponent<RigidBody>()->mState = 1;
+        for (int child = 0; child < 3; ++child) {
+            GameObject* middle = MakeProp(top, i + 1 + child * 3);
+            for (int grandChild = 0; grandChild < 2; ++grandChild) MakeProp(middle, i + 2 + child * 3 + grandChild);
+        }
     }
 }
 
@@ -131,10 +187,22 @@ public:
         registry->Register<Collider>();
         registry->Register<Camera>();
         registry->Register<BenchDrawn>();
+        registry->Register<ModelRenderer>();
+        registry->Register<Material>();
+        registry->Register<RigidBody>();
+        // Names the renderers find without a graphics context.
+        GraphicsManager* graphics = GraphicsManager::Instance();
+        graphics->mShaders["Phong"] = 0;
+        for (const char* model : {"Cube", "Sphere"}) graphics->mModels[model] = nullptr;
+        // The props' group, as a shipped level's groups file gives one.
+        if (CollisionSystem::Instance()->GetGroupNames().size() < 2) CollisionSystem::Instance()->AddGroup("Props");
         GlobalSettings::Instance()->mEngineMode = EngineMode::Edit;
         for (int count : {1000, 10000, 100000}) {
             BuildLevel(count);
             Factory::SaveObjects(LevelPath(count));
+            Unload();
+            BuildGameLikeLevel(count);
+            Factory::SaveObjects(LevelPath(count, Form::GameLike));
             Unload();
         }
     }
@@ -147,9 +215,9 @@ private:
 void EnsureEnvironment() { static Environment environment; }
 
 // As a level load does: the objects, then every renderable into the cameras.
-void LoadFresh(int count) {
+void LoadFresh(int count, Form form = Form::Bench) {
     ObjectManager::Instance()->CreateRoot();
-    Factory::LoadObjects(LevelPath(count));
+    Factory::LoadObjects(LevelPath(count, form));
     GraphicsManager::Instance()->LevelLoaded();
 }
 
@@ -157,6 +225,13 @@ bool ParseOnce(Json::CharReader& reader, const std::string& text) {
     Json::Value document;
     std::string error;
     return reader.parse(text.data(), text.data() + text.size(), &document, &error);
+}
+
+// The program's own read of a level's text, as the load does it.
+bool OwnParseOnce(const std::string& text) {
+    Json::Value document;
+    std::string error;
+    return JsonFile::ParseRaw(text, document, error);
 }
 
 void BM_ParseLevelJson(benchmark::State& state) {
@@ -169,30 +244,39 @@ void BM_ParseLevelJson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-// The load and the bare parse of the same file taken turn about in one run,
-// so both meet the same machine and the same state of the heap; the time
-// reported is the load's, "ratio" the load over the parse.
-void BM_LoadAgainstParse(benchmark::State& state) {
+// The load and the bare parse of the same file (the library's reader, the
+// program's own) taken turn about in one run, so all meet the same machine
+// and the same state of the heap; the time reported is the load's, "ratio"
+// the load over the library's parse.
+void LoadAgainstParse(benchmark::State& state, Form form) {
     EnsureEnvironment();
     const int count = static_cast<int>(state.range(0));
     std::string text;
-    FileSystem::ReadAll(LevelPath(count), text);
+    FileSystem::ReadAll(LevelPath(count, form), text);
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     double parsing = 0.0;
+    double ownParsing = 0.0;
     double loading = 0.0;
     for (auto _ : state) {
         malloc_trim(0);
         parsing += SecondsOf([&] { benchmark::DoNotOptimize(ParseOnce(*reader, text)); });
         malloc_trim(0);
-        const double load = SecondsOf([&] { LoadFresh(count); });
+        ownParsing += SecondsOf([&] { benchmark::DoNotOptimize(OwnParseOnce(text)); });
+        malloc_trim(0);
+        const double load = SecondsOf([&] { LoadFresh(count, form); });
         loading += load;
         state.SetIterationTime(load);
         Unload();
     }
     state.counters["parse_ms"] = 1000.0 * parsing / static_cast<double>(state.iterations());
     state.counters["ratio"] = loading / parsing;
+    // Against the program's own read of the text: what the object model adds.
+    state.counters["own_ratio"] = loading / ownParsing;
 }
+
+void BM_LoadAgainstParse(benchmark::State& state) { LoadAgainstParse(state, Form::Bench); }
+void BM_GameLevelLoadAgainstParse(benchmark::State& state) { LoadAgainstParse(state, Form::GameLike); }
 
 void BM_LoadLevel(benchmark::State& state) {
     EnsureEnvironment();
@@ -207,17 +291,46 @@ void BM_LoadLevel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_UnloadLevel(benchmark::State& state) {
+// Pushes everything out of the processor's caches, as a level's minutes of
+// play do before it unloads: a buffer larger than the last level cache.
+void EvictCaches() {
+    static std::vector<char> buffer(std::size_t{128} << 20);
+    for (std::size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(buffer[i] + 1);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+// The unload's time per object, and the share of each of its steps: the
+// collision lists, the tree and its components, the renderer's lists. Right
+// after the load (its memory still in the caches, as far as it fits) or with
+// the caches emptied first.
+void UnloadLevel(benchmark::State& state, bool cold) {
     EnsureEnvironment();
     const int count = static_cast<int>(state.range(0));
+    double colliders = 0.0;
+    double tree = 0.0;
+    double renderer = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         LoadFresh(count);
+        if (cold) EvictCaches();
         state.ResumeTiming();
-        Unload();
+        GraphicsManager* graphics = GraphicsManager::Instance();
+        colliders += SecondsOf([] { CollisionSystem::Instance()->ClearColliders(); });
+        tree += SecondsOf([graphics] {
+            graphics->BeginBatchRemoval();
+            ObjectManager::Instance()->DestroyRoot();
+        });
+        renderer += SecondsOf([graphics] { graphics->LevelUnloaded(); });
     }
+    const double total = colliders + tree + renderer;
+    state.counters["us_per_object"] = 1e6 * total / static_cast<double>(state.iterations() * count);
+    state.counters["tree_share"] = tree / total;
+    state.counters["renderer_share"] = renderer / total;
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void BM_UnloadLevel(benchmark::State& state) { UnloadLevel(state, false); }
+void BM_UnloadLevelCold(benchmark::State& state) { UnloadLevel(state, true); }
 
 void BM_SaveLevel(benchmark::State& state) {
     EnsureEnvironment();
@@ -239,8 +352,15 @@ void BM_UpdatePass(benchmark::State& state) {
 
 BENCHMARK(BM_ParseLevelJson)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAgainstParse)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameLevelLoadAgainstParse)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadLevelCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

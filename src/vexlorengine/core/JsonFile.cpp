@@ -1,6 +1,7 @@
 #include "vexlorengine/core/JsonFile.h"
 
 #include "vexlorengine/core/FileSystem.h"
+#include "vexlorengine/core/JsonFileReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,9 @@
 #include <vector>
 
 bool JsonFile::ParseRaw(const std::string& text, Json::Value& out, std::string& error) {
+    // Plain JSON, as the program writes it, is read quickly; anything else
+    // goes to the library's reader, which accepts or reports it.
+    if (JsonFileReader::Read(text, out, kReadDepth)) return true;
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = kReadDepth;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

@@ -2,8 +2,10 @@
 /*
  * JsonFile: reading and writing the engine's JSON files.
  *
- * Reading uses jsoncpp's char reader with its default settings, except that
- * its nesting limit is set here. A file that cannot be opened and a file
+ * Reading tries the program's quick reader (JsonFileReader) on plain JSON
+ * first; whatever it leaves goes to jsoncpp's char reader with its default
+ * settings, except that its nesting limit is set here, so what is accepted
+ * and what is reported is the library's. A file that cannot be opened and a file
  * that does not parse are told apart, so callers can say which happened and
  * refuse to write defaults over a file the user can still mend. Every
  * failure of the reader, including the exception it throws on nesting past
