@@ -72,19 +72,17 @@ void BroadphaseGrid::Build(const std::deque<Collider*>& list) {
     mColliders.assign(list.begin(), list.end());
     const std::size_t count = mColliders.size();
     mBounds.resize(count);
-    mLarge.assign(count, 0);
     mStamp.assign(count, 0);
     mQuery = 0;
-    mLargeList.clear();
-    mCells.clear();
     mPositions.clear();
     mPositions.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         mBounds[i] = ColliderBounds::Of(*mColliders[i]);
         mPositions[mColliders[i]] = static_cast<uint32_t>(i);
     }
+    mUnique = mPositions.size() == count;
     ChooseCellSize();
-    for (std::size_t i = 0; i < count; ++i) Insert(static_cast<uint32_t>(i));
+    Relayout();
     mBuilt = true;
 }
 
@@ -93,36 +91,14 @@ void BroadphaseGrid::Prepare(const std::deque<Collider*>& list) {
         Build(list);
         return;
     }
-    for (uint32_t i = 0; i < mColliders.size(); ++i) {
-        const ColliderBounds now = ColliderBounds::Of(*mColliders[i]);
-        if (SameCells(now, mBounds[i])) {
-            mBounds[i] = now;
-            continue;
-        }
-        Remove(i);
-        mBounds[i] = now;
-        Insert(i);
-    }
+    for (uint32_t i = 0; i < mColliders.size(); ++i) Move(i, ColliderBounds::Of(*mColliders[i]));
+    // Moves leave unused runs and empty cells behind; past a point they cost
+    // more memory to step over than a packing pass costs.
+    if (mEntries.size() > 2 * mLiveEntries + 1024 || mEmptyCells > mCells.size() / 2 + 1024) Relayout();
 }
 
 bool BroadphaseGrid::SameList(const std::deque<Collider*>& list) const {
     return list.size() == mColliders.size() && std::equal(list.begin(), list.end(), mColliders.begin());
-}
-
-// Bounds that cover the same cells (or are both in the large list) need no move.
-bool BroadphaseGrid::SameCells(const ColliderBounds& a, const ColliderBounds& b) const {
-    if (a.mEmpty != b.mEmpty) return false;
-    if (a.mEmpty) return true;
-    Range ra;
-    Range rb;
-    const bool finiteA = CellRange(a, ra);
-    const bool finiteB = CellRange(b, rb);
-    if (finiteA != finiteB) return false;
-    if (!finiteA) return true;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (ra.mLow[axis] != rb.mLow[axis] || ra.mHigh[axis] != rb.mHigh[axis]) return false;
-    }
-    return true;
 }
 
 // About twice the typical collider, so most colliders sit in a few cells.
@@ -159,62 +135,186 @@ bool BroadphaseGrid::CellRange(const ColliderBounds& box, Range& range) const {
     return true;
 }
 
-void BroadphaseGrid::Insert(uint32_t position) {
-    const ColliderBounds& box = mBounds[position];
-    if (box.mEmpty) return;
-    Range range;
-    bool large = !CellRange(box, range);
-    for (int axis = 0; !large && axis < 3; ++axis) {
-        large = range.mHigh[axis] - range.mLow[axis] >= kLargeCells;
+BroadphaseGrid::Place BroadphaseGrid::PlaceOf(const ColliderBounds& box) const {
+    Place place;
+    if (box.mEmpty) return place;
+    place.mKind = Kind::Large;
+    if (!CellRange(box, place.mRange)) return place;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (place.mRange.mHigh[axis] - place.mRange.mLow[axis] >= kLargeCells) return place;
     }
-    if (large) {
-        mLarge[position] = 1;
+    place.mKind = Kind::Cells;
+    return place;
+}
+
+// Places that cover the same cells (or are both in the large list) need no move.
+bool BroadphaseGrid::SamePlace(const Place& a, const Place& b) {
+    if (a.mKind != b.mKind) return false;
+    if (a.mKind != Kind::Cells) return true;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (a.mRange.mLow[axis] != b.mRange.mLow[axis] || a.mRange.mHigh[axis] != b.mRange.mHigh[axis]) return false;
+    }
+    return true;
+}
+
+uint32_t BroadphaseGrid::FindCell(CellKey key) const {
+    if (mSlots.empty()) return kNoCell;
+    uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mSlotMask;
+    while (true) {
+        const uint32_t cell = mSlots[slot];
+        if (cell == kNoCell || mCells[cell].mKey == key) return cell;
+        slot = (slot + 1) & mSlotMask;
+    }
+}
+
+uint32_t BroadphaseGrid::FindOrAddCell(CellKey key) {
+    if ((mCells.size() + 1) * 2 > mSlots.size()) GrowTable();
+    uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mSlotMask;
+    while (true) {
+        const uint32_t cell = mSlots[slot];
+        if (cell == kNoCell) break;
+        if (mCells[cell].mKey == key) return cell;
+        slot = (slot + 1) & mSlotMask;
+    }
+    const uint32_t cell = static_cast<uint32_t>(mCells.size());
+    mSlots[slot] = cell;
+    mCells.push_back(Cell{key, static_cast<uint32_t>(mEntries.size()), 0, 0});
+    ++mEmptyCells;
+    return cell;
+}
+
+void BroadphaseGrid::GrowTable() {
+    const std::size_t size = std::max<std::size_t>(64, mSlots.size() * 2);
+    mSlots.assign(size, kNoCell);
+    mSlotMask = static_cast<uint32_t>(size - 1);
+    for (uint32_t cell = 0; cell < mCells.size(); ++cell) {
+        uint32_t slot = static_cast<uint32_t>((mCells[cell].mKey * 0x9E3779B97F4A7C15ull) >> 32) & mSlotMask;
+        while (mSlots[slot] != kNoCell) slot = (slot + 1) & mSlotMask;
+        mSlots[slot] = cell;
+    }
+}
+
+// A full run moves to the end of the pool with twice the room.
+void BroadphaseGrid::AddToCell(uint32_t cell, uint32_t position) {
+    Cell& c = mCells[cell];
+    if (c.mCount == c.mCapacity) {
+        const uint32_t capacity = std::max<uint32_t>(4, c.mCapacity * 2);
+        const uint32_t begin = static_cast<uint32_t>(mEntries.size());
+        mEntries.resize(mEntries.size() + capacity);
+        std::copy(mEntries.begin() + c.mBegin, mEntries.begin() + c.mBegin + c.mCount, mEntries.begin() + begin);
+        c.mBegin = begin;
+        c.mCapacity = capacity;
+    }
+    if (c.mCount == 0) --mEmptyCells;
+    mEntries[c.mBegin + c.mCount++] = position;
+    ++mLiveEntries;
+}
+
+void BroadphaseGrid::RemoveFromCell(uint32_t cell, uint32_t position) {
+    Cell& c = mCells[cell];
+    const auto begin = mEntries.begin() + c.mBegin;
+    const auto end = begin + c.mCount;
+    const auto found = std::find(begin, end, position);
+    if (found == end) return;
+    *found = *(end - 1);
+    if (--c.mCount == 0) ++mEmptyCells;
+    --mLiveEntries;
+}
+
+void BroadphaseGrid::Relayout() {
+    const std::size_t count = mBounds.size();
+    mPlaces.assign(count, Place());
+    mLargeList.clear();
+    mCells.clear();
+    mEntries.clear();
+    mSlots.clear();
+    mSlotMask = 0;
+    mLiveEntries = 0;
+    mEmptyCells = 0;
+    // First the cells and their sizes, then each run filled in list order,
+    // so that every cell starts out ascending and without a gap.
+    std::vector<uint32_t> cellOf;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Place place = PlaceOf(mBounds[i]);
+        mPlaces[i] = place;
+        if (place.mKind == Kind::Large) mLargeList.push_back(i);
+        if (place.mKind != Kind::Cells) continue;
+        const Range& r = place.mRange;
+        for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+            for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+                for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                    const uint32_t cell = FindOrAddCell(KeyOf(x, y, z));
+                    ++mCells[cell].mCapacity;
+                    cellOf.push_back(cell);
+                }
+            }
+        }
+    }
+    uint32_t total = 0;
+    for (Cell& cell : mCells) {
+        cell.mBegin = total;
+        // A little room, so that a collider stepping into a cell seldom moves its run.
+        cell.mCapacity += 2;
+        total += cell.mCapacity;
+    }
+    mEntries.resize(total);
+    std::size_t next = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (mPlaces[i].mKind != Kind::Cells) continue;
+        const Range& r = mPlaces[i].mRange;
+        const std::size_t cells = static_cast<std::size_t>(r.mHigh[0] - r.mLow[0] + 1) *
+                                  static_cast<std::size_t>(r.mHigh[1] - r.mLow[1] + 1) *
+                                  static_cast<std::size_t>(r.mHigh[2] - r.mLow[2] + 1);
+        for (std::size_t k = 0; k < cells; ++k) AddToCell(cellOf[next++], i);
+    }
+}
+
+void BroadphaseGrid::Insert(uint32_t position) {
+    const Place& place = mPlaces[position];
+    if (place.mKind == Kind::Large) {
         mLargeList.insert(std::lower_bound(mLargeList.begin(), mLargeList.end(), position), position);
         return;
     }
-    for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
-        for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
-            for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) mCells[KeyOf(x, y, z)].push_back(position);
+    if (place.mKind != Kind::Cells) return;
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) AddToCell(FindOrAddCell(KeyOf(x, y, z)), position);
         }
     }
 }
 
 void BroadphaseGrid::Remove(uint32_t position) {
-    const ColliderBounds& box = mBounds[position];
-    if (box.mEmpty) return;
-    if (mLarge[position]) {
-        mLarge[position] = 0;
+    const Place& place = mPlaces[position];
+    if (place.mKind == Kind::Large) {
         auto found = std::lower_bound(mLargeList.begin(), mLargeList.end(), position);
         if (found != mLargeList.end() && *found == position) mLargeList.erase(found);
         return;
     }
-    Range range;
-    if (!CellRange(box, range)) return;
-    for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
-        for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
-            for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) {
-                auto cell = mCells.find(KeyOf(x, y, z));
-                if (cell == mCells.end()) continue;
-                std::vector<uint32_t>& entries = cell->second;
-                auto found = std::find(entries.begin(), entries.end(), position);
-                if (found == entries.end()) continue;
-                *found = entries.back();
-                entries.pop_back();
+    if (place.mKind != Kind::Cells) return;
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                const uint32_t cell = FindCell(KeyOf(x, y, z));
+                if (cell != kNoCell) RemoveFromCell(cell, position);
             }
         }
     }
 }
 
+void BroadphaseGrid::Move(uint32_t position, const ColliderBounds& now) {
+    mBounds[position] = now;
+    const Place place = PlaceOf(now);
+    if (SamePlace(place, mPlaces[position])) return;
+    Remove(position);
+    mPlaces[position] = place;
+    Insert(position);
+}
+
 void BroadphaseGrid::Refresh(uint32_t position) {
     if (!mBuilt || position >= mColliders.size()) return;
-    const ColliderBounds now = ColliderBounds::Of(*mColliders[position]);
-    if (SameCells(now, mBounds[position])) {
-        mBounds[position] = now;
-        return;
-    }
-    Remove(position);
-    mBounds[position] = now;
-    Insert(position);
+    Move(position, ColliderBounds::Of(*mColliders[position]));
 }
 
 int BroadphaseGrid::PositionOf(const Collider* collider) const {
@@ -252,9 +352,10 @@ void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out
     for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
         for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
             for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) {
-                auto cell = mCells.find(KeyOf(x, y, z));
-                if (cell == mCells.end()) continue;
-                for (uint32_t position : cell->second) Emit(position, box, out);
+                const uint32_t cell = FindCell(KeyOf(x, y, z));
+                if (cell == kNoCell) continue;
+                const Cell& c = mCells[cell];
+                for (uint32_t k = c.mBegin; k < c.mBegin + c.mCount; ++k) Emit(mEntries[k], box, out);
             }
         }
     }

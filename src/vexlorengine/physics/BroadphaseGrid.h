@@ -12,6 +12,12 @@
  * Colliders much larger than a cell (floors, walls) are kept apart and
  * checked against every query; a query box that covers too many cells falls
  * back to a scan of the bounds.
+ *
+ * The cells live in flat arrays (an open-addressed table of cell keys and
+ * one pool of entries, each cell a run of it with some room to grow), so a
+ * query touches a few contiguous runs instead of a hash node and a heap
+ * block per cell; the runs are packed again when moves have left too much
+ * of the pool unused.
  */
 #include <glm/vec3.hpp>
 
@@ -44,6 +50,11 @@ public:
     void Refresh(uint32_t position);
     // The collider's position in the list, or -1.
     int PositionOf(const Collider* collider) const;
+    // The bounds kept for the collider at that position: its current ones
+    // when the list holds each collider once (a collider listed twice is
+    // refreshed at one of its positions only).
+    const ColliderBounds& BoundsAt(uint32_t position) const { return mBounds[position]; }
+    bool ListsEachColliderOnce() const { return mUnique; }
 
 private:
     using CellKey = uint64_t;
@@ -51,25 +62,58 @@ private:
         int mLow[3];
         int mHigh[3];
     };
+    // Where a collider is kept: nowhere (no shapes), in the cells of its
+    // range, or in the large list.
+    enum class Kind : uint8_t { None, Cells, Large };
+    struct Place {
+        Range mRange;
+        Kind mKind = Kind::None;
+    };
+    // One cell: its key and its run of the entry pool.
+    struct Cell {
+        CellKey mKey;
+        uint32_t mBegin;
+        uint32_t mCount;
+        uint32_t mCapacity;
+    };
+    static constexpr uint32_t kNoCell = 0xffffffffu;
 
     void ChooseCellSize();
     bool CellRange(const ColliderBounds& box, Range& range) const;
+    Place PlaceOf(const ColliderBounds& box) const;
+    static bool SamePlace(const Place& a, const Place& b);
     static CellKey KeyOf(int x, int y, int z);
     bool SameList(const std::deque<Collider*>& list) const;
-    bool SameCells(const ColliderBounds& a, const ColliderBounds& b) const;
+    void Move(uint32_t position, const ColliderBounds& now);
     void Insert(uint32_t position);
     void Remove(uint32_t position);
     void Emit(uint32_t position, const ColliderBounds& box, std::vector<uint32_t>& out);
 
+    // The cell table.
+    uint32_t FindCell(CellKey key) const;
+    uint32_t FindOrAddCell(CellKey key);
+    void GrowTable();
+    void AddToCell(uint32_t cell, uint32_t position);
+    void RemoveFromCell(uint32_t cell, uint32_t position);
+    // Every collider placed again from its kept bounds, the runs packed.
+    void Relayout();
+
     bool mBuilt = false;
+    bool mUnique = true;
     float mCellSize = 1.0f;
     std::vector<Collider*> mColliders;
     std::vector<ColliderBounds> mBounds;
-    // Whether the collider sits in the large list instead of the cells.
-    std::vector<uint8_t> mLarge;
+    std::vector<Place> mPlaces;
     std::vector<uint32_t> mLargeList;
     std::vector<uint32_t> mStamp;
     uint32_t mQuery = 0;
-    std::unordered_map<CellKey, std::vector<uint32_t>> mCells;
+    // Open addressing: each slot holds an index into mCells or kNoCell.
+    std::vector<uint32_t> mSlots;
+    uint32_t mSlotMask = 0;
+    std::vector<Cell> mCells;
+    std::vector<uint32_t> mEntries;
+    // Entries in the cells' runs, and the cells holding none.
+    std::size_t mLiveEntries = 0;
+    std::size_t mEmptyCells = 0;
     std::unordered_map<const Collider*, uint32_t> mPositions;
 };
