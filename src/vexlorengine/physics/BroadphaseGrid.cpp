@@ -68,7 +68,7 @@ ColliderBounds ColliderBounds::Of(const Collider& collider) {
     return bounds;
 }
 
-void BroadphaseGrid::Build(const std::deque<Collider*>& list) {
+void BroadphaseGrid::Build(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter) {
     mColliders.assign(list.begin(), list.end());
     const std::size_t count = mColliders.size();
     mBounds.resize(count);
@@ -84,17 +84,36 @@ void BroadphaseGrid::Build(const std::deque<Collider*>& list) {
     ChooseCellSize();
     Relayout();
     mBuilt = true;
+    GatherPushes(pass, pushedAfter);
 }
 
-void BroadphaseGrid::Prepare(const std::deque<Collider*>& list) {
+void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter) {
     if (!mBuilt || !SameList(list)) {
-        Build(list);
+        Build(list, pass, pushedAfter);
         return;
     }
+    mMoved.mCells.Clear();
+    mMoved.mLarge.clear();
+    for (uint32_t position : mMovedList) mPushStamp[position] = 0;
+    mMovedList.clear();
     for (uint32_t i = 0; i < mColliders.size(); ++i) Move(i, ColliderBounds::Of(*mColliders[i]));
     // Moves leave unused runs and empty cells behind; past a point they cost
     // more memory to step over than a packing pass costs.
-    if (mEntries.size() > 2 * mLiveEntries + 1024 || mEmptyCells > mCells.size() / 2 + 1024) Relayout();
+    if (mAll.mCells.Wasteful()) Relayout();
+    GatherPushes(pass, pushedAfter);
+}
+
+// A grid made in the middle of a pass: the pushes made before it count too.
+void BroadphaseGrid::GatherPushes(uint64_t pass, uint64_t pushedAfter) {
+    mPushStamp.assign(mColliders.size(), 0);
+    mMoved.mCells.Clear();
+    mMoved.mLarge.clear();
+    mMovedList.clear();
+    if (pass == 0 || !mUnique) return;
+    for (uint32_t i = 0; i < mColliders.size(); ++i) {
+        const Collider* collider = mColliders[i];
+        if (collider->mPushedInPass == pass && collider->mPushedAt > pushedAfter) NotePush(i, collider->mPushedAt);
+    }
 }
 
 bool BroadphaseGrid::SameList(const std::deque<Collider*>& list) const {
@@ -157,138 +176,42 @@ bool BroadphaseGrid::SamePlace(const Place& a, const Place& b) {
     return true;
 }
 
-uint32_t BroadphaseGrid::FindCell(CellKey key) const {
-    if (mSlots.empty()) return kNoCell;
-    uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mSlotMask;
-    while (true) {
-        const uint32_t cell = mSlots[slot];
-        if (cell == kNoCell || mCells[cell].mKey == key) return cell;
-        slot = (slot + 1) & mSlotMask;
-    }
-}
-
-uint32_t BroadphaseGrid::FindOrAddCell(CellKey key) {
-    if ((mCells.size() + 1) * 2 > mSlots.size()) GrowTable();
-    uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mSlotMask;
-    while (true) {
-        const uint32_t cell = mSlots[slot];
-        if (cell == kNoCell) break;
-        if (mCells[cell].mKey == key) return cell;
-        slot = (slot + 1) & mSlotMask;
-    }
-    const uint32_t cell = static_cast<uint32_t>(mCells.size());
-    mSlots[slot] = cell;
-    mCells.push_back(Cell{key, static_cast<uint32_t>(mEntries.size()), 0, 0});
-    ++mEmptyCells;
-    return cell;
-}
-
-void BroadphaseGrid::GrowTable() {
-    const std::size_t size = std::max<std::size_t>(64, mSlots.size() * 2);
-    mSlots.assign(size, kNoCell);
-    mSlotMask = static_cast<uint32_t>(size - 1);
-    for (uint32_t cell = 0; cell < mCells.size(); ++cell) {
-        uint32_t slot = static_cast<uint32_t>((mCells[cell].mKey * 0x9E3779B97F4A7C15ull) >> 32) & mSlotMask;
-        while (mSlots[slot] != kNoCell) slot = (slot + 1) & mSlotMask;
-        mSlots[slot] = cell;
-    }
-}
-
-// A full run moves to the end of the pool with twice the room.
-void BroadphaseGrid::AddToCell(uint32_t cell, uint32_t position) {
-    Cell& c = mCells[cell];
-    if (c.mCount == c.mCapacity) {
-        const uint32_t capacity = std::max<uint32_t>(4, c.mCapacity * 2);
-        const uint32_t begin = static_cast<uint32_t>(mEntries.size());
-        mEntries.resize(mEntries.size() + capacity);
-        std::copy(mEntries.begin() + c.mBegin, mEntries.begin() + c.mBegin + c.mCount, mEntries.begin() + begin);
-        c.mBegin = begin;
-        c.mCapacity = capacity;
-    }
-    if (c.mCount == 0) --mEmptyCells;
-    mEntries[c.mBegin + c.mCount++] = position;
-    ++mLiveEntries;
-}
-
-void BroadphaseGrid::RemoveFromCell(uint32_t cell, uint32_t position) {
-    Cell& c = mCells[cell];
-    const auto begin = mEntries.begin() + c.mBegin;
-    const auto end = begin + c.mCount;
-    const auto found = std::find(begin, end, position);
-    if (found == end) return;
-    *found = *(end - 1);
-    if (--c.mCount == 0) ++mEmptyCells;
-    --mLiveEntries;
-}
-
+// First the cells and their sizes, then each run filled in list order, so
+// that every cell starts out ascending and without a gap.
 void BroadphaseGrid::Relayout() {
     const std::size_t count = mBounds.size();
     mPlaces.assign(count, Place());
-    mLargeList.clear();
-    mCells.clear();
-    mEntries.clear();
-    mSlots.clear();
-    mSlotMask = 0;
-    mLiveEntries = 0;
-    mEmptyCells = 0;
-    // First the cells and their sizes, then each run filled in list order,
-    // so that every cell starts out ascending and without a gap.
+    mAll.mLarge.clear();
+    BroadphaseGridCells& cells = mAll.mCells;
+    cells.Clear();
     std::vector<uint32_t> cellOf;
     for (uint32_t i = 0; i < count; ++i) {
         const Place place = PlaceOf(mBounds[i]);
         mPlaces[i] = place;
-        if (place.mKind == Kind::Large) mLargeList.push_back(i);
+        if (place.mKind == Kind::Large) mAll.mLarge.push_back(i);
         if (place.mKind != Kind::Cells) continue;
         const Range& r = place.mRange;
         for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
             for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
-                for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
-                    const uint32_t cell = FindOrAddCell(KeyOf(x, y, z));
-                    ++mCells[cell].mCapacity;
-                    cellOf.push_back(cell);
-                }
+                for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) cellOf.push_back(cells.Reserve(KeyOf(x, y, z)));
             }
         }
     }
-    uint32_t total = 0;
-    for (Cell& cell : mCells) {
-        cell.mBegin = total;
-        // A little room, so that a collider stepping into a cell seldom moves its run.
-        cell.mCapacity += 2;
-        total += cell.mCapacity;
-    }
-    mEntries.resize(total);
+    cells.LayOut();
     std::size_t next = 0;
     for (uint32_t i = 0; i < count; ++i) {
         if (mPlaces[i].mKind != Kind::Cells) continue;
         const Range& r = mPlaces[i].mRange;
-        const std::size_t cells = static_cast<std::size_t>(r.mHigh[0] - r.mLow[0] + 1) *
-                                  static_cast<std::size_t>(r.mHigh[1] - r.mLow[1] + 1) *
-                                  static_cast<std::size_t>(r.mHigh[2] - r.mLow[2] + 1);
-        for (std::size_t k = 0; k < cells; ++k) AddToCell(cellOf[next++], i);
+        const std::size_t covered = static_cast<std::size_t>(r.mHigh[0] - r.mLow[0] + 1) *
+                                    static_cast<std::size_t>(r.mHigh[1] - r.mLow[1] + 1) *
+                                    static_cast<std::size_t>(r.mHigh[2] - r.mLow[2] + 1);
+        for (std::size_t k = 0; k < covered; ++k) cells.Add(cellOf[next++], i);
     }
 }
 
-void BroadphaseGrid::Insert(uint32_t position) {
-    const Place& place = mPlaces[position];
+void BroadphaseGrid::Insert(Layer& layer, uint32_t position, const Place& place) {
     if (place.mKind == Kind::Large) {
-        mLargeList.insert(std::lower_bound(mLargeList.begin(), mLargeList.end(), position), position);
-        return;
-    }
-    if (place.mKind != Kind::Cells) return;
-    const Range& r = place.mRange;
-    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
-        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
-            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) AddToCell(FindOrAddCell(KeyOf(x, y, z)), position);
-        }
-    }
-}
-
-void BroadphaseGrid::Remove(uint32_t position) {
-    const Place& place = mPlaces[position];
-    if (place.mKind == Kind::Large) {
-        auto found = std::lower_bound(mLargeList.begin(), mLargeList.end(), position);
-        if (found != mLargeList.end() && *found == position) mLargeList.erase(found);
+        layer.mLarge.insert(std::lower_bound(layer.mLarge.begin(), layer.mLarge.end(), position), position);
         return;
     }
     if (place.mKind != Kind::Cells) return;
@@ -296,8 +219,25 @@ void BroadphaseGrid::Remove(uint32_t position) {
     for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
         for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
             for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
-                const uint32_t cell = FindCell(KeyOf(x, y, z));
-                if (cell != kNoCell) RemoveFromCell(cell, position);
+                layer.mCells.Add(layer.mCells.FindOrAdd(KeyOf(x, y, z)), position);
+            }
+        }
+    }
+}
+
+void BroadphaseGrid::Remove(Layer& layer, uint32_t position, const Place& place) {
+    if (place.mKind == Kind::Large) {
+        auto found = std::lower_bound(layer.mLarge.begin(), layer.mLarge.end(), position);
+        if (found != layer.mLarge.end() && *found == position) layer.mLarge.erase(found);
+        return;
+    }
+    if (place.mKind != Kind::Cells) return;
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                const uint32_t cell = layer.mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) layer.mCells.Remove(cell, position);
             }
         }
     }
@@ -307,14 +247,47 @@ void BroadphaseGrid::Move(uint32_t position, const ColliderBounds& now) {
     mBounds[position] = now;
     const Place place = PlaceOf(now);
     if (SamePlace(place, mPlaces[position])) return;
-    Remove(position);
+    const bool moved = !mPushStamp.empty() && mPushStamp[position] != 0;
+    Remove(mAll, position, mPlaces[position]);
+    if (moved) Remove(mMoved, position, mPlaces[position]);
     mPlaces[position] = place;
-    Insert(position);
+    Insert(mAll, position, place);
+    if (moved) Insert(mMoved, position, place);
 }
 
 void BroadphaseGrid::Refresh(uint32_t position) {
     if (!mBuilt || position >= mColliders.size()) return;
     Move(position, ColliderBounds::Of(*mColliders[position]));
+}
+
+void BroadphaseGrid::NotePush(uint32_t position, uint64_t stamp) {
+    if (!mBuilt || position >= mColliders.size()) return;
+    Refresh(position);
+    if (mPushStamp.size() != mColliders.size()) mPushStamp.assign(mColliders.size(), 0);
+    if (mPushStamp[position] == 0) {
+        Insert(mMoved, position, mPlaces[position]);
+        mMovedList.push_back(position);
+    }
+    mPushStamp[position] = std::max<uint64_t>(stamp, 1);
+}
+
+void BroadphaseGrid::ForgetPushesUpTo(uint64_t stamp) {
+    std::size_t kept = 0;
+    for (uint32_t position : mMovedList) {
+        if (mPushStamp[position] > stamp) {
+            mMovedList[kept++] = position;
+            continue;
+        }
+        Remove(mMoved, position, mPlaces[position]);
+        mPushStamp[position] = 0;
+    }
+    mMovedList.resize(kept);
+    if (mMoved.mCells.Wasteful()) {
+        mMoved.mCells.Clear();
+        for (uint32_t position : mMovedList) {
+            if (mPlaces[position].mKind == Kind::Cells) Insert(mMoved, position, mPlaces[position]);
+        }
+    }
 }
 
 int BroadphaseGrid::PositionOf(const Collider* collider) const {
@@ -328,7 +301,13 @@ void BroadphaseGrid::Emit(uint32_t position, const ColliderBounds& box, std::vec
     if (mBounds[position].Overlaps(box)) out.push_back(position);
 }
 
-void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) {
+void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) { QueryLayer(mAll, box, out); }
+
+void BroadphaseGrid::QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out) {
+    QueryLayer(mMoved, box, out);
+}
+
+void BroadphaseGrid::QueryLayer(Layer& layer, const ColliderBounds& box, std::vector<uint32_t>& out) {
     out.clear();
     if (box.mEmpty) return;
     if (++mQuery == 0) {
@@ -343,19 +322,24 @@ void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out
         if (cells > kMaxQueryCells) break;
     }
     if (!ranged || cells > kMaxQueryCells) {
+        if (&layer == &mMoved) {
+            for (uint32_t position : mMovedList) Emit(position, box, out);
+            std::sort(out.begin(), out.end());
+            return;
+        }
         for (uint32_t i = 0; i < mBounds.size(); ++i) {
             if (mBounds[i].Overlaps(box)) out.push_back(i);
         }
         return;
     }
-    for (uint32_t position : mLargeList) Emit(position, box, out);
+    for (uint32_t position : layer.mLarge) Emit(position, box, out);
     for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
         for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
             for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) {
-                const uint32_t cell = FindCell(KeyOf(x, y, z));
-                if (cell == kNoCell) continue;
-                const Cell& c = mCells[cell];
-                for (uint32_t k = c.mBegin; k < c.mBegin + c.mCount; ++k) Emit(mEntries[k], box, out);
+                const uint32_t cell = layer.mCells.Find(KeyOf(x, y, z));
+                if (cell == BroadphaseGridCells::kNoCell) continue;
+                const uint32_t* entries = layer.mCells.Begin(cell);
+                for (uint32_t k = 0, n = layer.mCells.Count(cell); k < n; ++k) Emit(entries[k], box, out);
             }
         }
     }

@@ -13,12 +13,12 @@
  * checked against every query; a query box that covers too many cells falls
  * back to a scan of the bounds.
  *
- * The cells live in flat arrays (an open-addressed table of cell keys and
- * one pool of entries, each cell a run of it with some room to grow), so a
- * query touches a few contiguous runs instead of a hash node and a heap
- * block per cell; the runs are packed again when moves have left too much
- * of the pool unused.
+ * The grid also keeps apart the colliders pushed since a given push of the
+ * pass (QueryMoved), so that a collider that neither moved nor touched
+ * anything in the previous round looks up only those.
  */
+#include "vexlorengine/physics/BroadphaseGridCells.h"
+
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -40,24 +40,33 @@ struct ColliderBounds {
 
 class BroadphaseGrid {
 public:
-    void Build(const std::deque<Collider*>& list);
+    // pass and pushedAfter: the pass's number and the push count after
+    // which a collider counts as moved (see Collider::mPushedAt); pass 0
+    // takes no collider as moved.
+    void Build(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0);
     // Ready for a new pass over the list: rebuilt when the list changed,
     // otherwise only the colliders that moved to other cells move.
-    void Prepare(const std::deque<Collider*>& list);
+    void Prepare(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0);
     // The positions in the list of the colliders whose bounds overlap box, ascending.
     void Query(const ColliderBounds& box, std::vector<uint32_t>& out);
+    // The same among the colliders pushed after the last ForgetPushesUpTo.
+    void QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out);
     // The collider at that position moved: its bounds and cells follow it.
     void Refresh(uint32_t position);
+    // The same for a push, the pass's push count then being stamp.
+    void NotePush(uint32_t position, uint64_t stamp);
+    // Pushes up to stamp no longer count as moves.
+    void ForgetPushesUpTo(uint64_t stamp);
     // The collider's position in the list, or -1.
     int PositionOf(const Collider* collider) const;
     // The bounds kept for the collider at that position: its current ones
     // when the list holds each collider once (a collider listed twice is
-    // refreshed at one of its positions only).
+    // followed at one of its positions only, and so are its pushes).
     const ColliderBounds& BoundsAt(uint32_t position) const { return mBounds[position]; }
     bool ListsEachColliderOnce() const { return mUnique; }
 
 private:
-    using CellKey = uint64_t;
+    using CellKey = BroadphaseGridCells::Key;
     struct Range {
         int mLow[3];
         int mHigh[3];
@@ -69,14 +78,11 @@ private:
         Range mRange;
         Kind mKind = Kind::None;
     };
-    // One cell: its key and its run of the entry pool.
-    struct Cell {
-        CellKey mKey;
-        uint32_t mBegin;
-        uint32_t mCount;
-        uint32_t mCapacity;
+    // The cells and the large list of one set of colliders.
+    struct Layer {
+        BroadphaseGridCells mCells;
+        std::vector<uint32_t> mLarge;
     };
-    static constexpr uint32_t kNoCell = 0xffffffffu;
 
     void ChooseCellSize();
     bool CellRange(const ColliderBounds& box, Range& range) const;
@@ -84,17 +90,12 @@ private:
     static bool SamePlace(const Place& a, const Place& b);
     static CellKey KeyOf(int x, int y, int z);
     bool SameList(const std::deque<Collider*>& list) const;
+    void GatherPushes(uint64_t pass, uint64_t pushedAfter);
     void Move(uint32_t position, const ColliderBounds& now);
-    void Insert(uint32_t position);
-    void Remove(uint32_t position);
+    static void Insert(Layer& layer, uint32_t position, const Place& place);
+    static void Remove(Layer& layer, uint32_t position, const Place& place);
+    void QueryLayer(Layer& layer, const ColliderBounds& box, std::vector<uint32_t>& out);
     void Emit(uint32_t position, const ColliderBounds& box, std::vector<uint32_t>& out);
-
-    // The cell table.
-    uint32_t FindCell(CellKey key) const;
-    uint32_t FindOrAddCell(CellKey key);
-    void GrowTable();
-    void AddToCell(uint32_t cell, uint32_t position);
-    void RemoveFromCell(uint32_t cell, uint32_t position);
     // Every collider placed again from its kept bounds, the runs packed.
     void Relayout();
 
@@ -104,16 +105,13 @@ private:
     std::vector<Collider*> mColliders;
     std::vector<ColliderBounds> mBounds;
     std::vector<Place> mPlaces;
-    std::vector<uint32_t> mLargeList;
     std::vector<uint32_t> mStamp;
     uint32_t mQuery = 0;
-    // Open addressing: each slot holds an index into mCells or kNoCell.
-    std::vector<uint32_t> mSlots;
-    uint32_t mSlotMask = 0;
-    std::vector<Cell> mCells;
-    std::vector<uint32_t> mEntries;
-    // Entries in the cells' runs, and the cells holding none.
-    std::size_t mLiveEntries = 0;
-    std::size_t mEmptyCells = 0;
+    Layer mAll;
+    // The colliders pushed since the last ForgetPushesUpTo, with their
+    // latest push (0: not in the layer).
+    Layer mMoved;
+    std::vector<uint64_t> mPushStamp;
+    std::vector<uint32_t> mMovedList;
     std::unordered_map<const Collider*, uint32_t> mPositions;
 };

@@ -512,6 +512,7 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
     mIterationContacts.clear();
     mPreviousIterationContactFirsts.swap(mIterationContactFirsts);
     mIterationContactFirsts.clear();
+    for (BroadphaseGrid* grid : mBuiltGrids) grid->ForgetPushesUpTo(mPreviousIterationStart);
 }
 
 // Whether any pair of the collider's may need a test in this iteration
@@ -525,7 +526,7 @@ bool CollisionSystem::MayNeedTests(const Collider* first) const {
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
     BroadphaseGrid& grid = mGrids[&list];
     if (std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &grid) == mBuiltGrids.end()) {
-        grid.Prepare(list);
+        grid.Prepare(list, mPassNumber, mPreviousIterationStart);
         mBuiltGrids.push_back(&grid);
     }
     return grid;
@@ -556,7 +557,7 @@ void CollisionSystem::NoteMoved(GameObject* object) {
             collider->mPushedAt = mPushCount;
             for (BroadphaseGrid* grid : mBuiltGrids) {
                 const int position = grid->PositionOf(collider);
-                if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));
+                if (position >= 0) grid->NotePush(static_cast<uint32_t>(position), mPushCount);
             }
         }
         for (GameObject* child : current->mChildList) {
@@ -572,19 +573,33 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
         return;
     }
     BroadphaseGrid& grid = GridFor(second);
+    const bool uniqueList = grid.ListsEachColliderOnce();
+    // Within one list the grid keeps each collider's current bounds already.
+    const bool ownBounds = uniqueList && &first == &second;
     std::vector<uint32_t> candidates;
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
         Collider* aCollider = first[i];
         if (!aCollider->mEnabled || !MayNeedTests(aCollider)) continue;
+        // Still since the previous round began and touching nothing then:
+        // only the colliders that moved since can give it a test.
+        bool onlyMoved = mIteration != 0 && uniqueList && !MovedSincePreviousIteration(aCollider) &&
+                         mPreviousIterationContactFirsts.count(aCollider) == 0;
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
-            OwnerPose aPose = a->GetOwnerPose();
-            grid.Query(ColliderBounds::Of(*aCollider), candidates);
+            const ColliderBounds box = ownBounds ? grid.BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider);
+            onlyMoved ? grid.QueryMoved(box, candidates) : grid.Query(box, candidates);
+            // Read when the first pair is tested: most colliders find none to test.
+            OwnerPose aPose;
+            bool posed = false;
             for (std::size_t c = 0; c < candidates.size(); ++c) {
                 const uint32_t j = candidates[c];
                 Collider* bCollider = second[j];
                 if (bCollider == aCollider || !bCollider->mEnabled || bCollider->mShapes.empty()) continue;
                 if (!NeedsTest(aCollider, bCollider)) continue;
+                if (!posed) {
+                    aPose = a->GetOwnerPose();
+                    posed = true;
+                }
                 const OwnerPose bPose = bCollider->mShapes.front()->GetOwnerPose();
                 for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
                     if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
@@ -592,7 +607,9 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
                     if (!ResolveContact(*a, *b, contact)) break;
                     aPose = a->GetOwnerPose();
                     // Pushed: the rest of the list is looked up again around the new place.
-                    grid.Query(ColliderBounds::Of(*aCollider), candidates);
+                    onlyMoved = false;
+                    grid.Query(ownBounds ? grid.BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider),
+                               candidates);
                     c = static_cast<std::size_t>(std::upper_bound(candidates.begin(), candidates.end(), j) -
                                                  candidates.begin()) - 1;
                     break;
