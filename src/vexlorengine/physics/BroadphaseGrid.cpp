@@ -1,5 +1,6 @@
 #include "vexlorengine/physics/BroadphaseGrid.h"
 
+#include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/ColliderShape.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +36,40 @@ glm::vec3 HalfExtent(const ColliderShape& shape, const ShapeWorld& world) {
     }
 }
 
+// The owner's placement as far as a shape's world volume depends on it. The
+// rest of the pose (the world scale, the rotation matrix) only shapes the
+// contacts, and leaving it out spares reading most of the transform.
+OwnerPose VolumePose(const ColliderShape& shape) {
+    OwnerPose pose;
+    if (shape.mLevelShape || !shape.mCollider || !shape.mCollider->mOwner) return pose;
+    const Transform& transform = shape.mCollider->mOwner->mTransform;
+    pose.mWorldPosition = transform.mWorldPosition;
+    pose.mLocalScale = transform.mScale;
+    if (shape.mColType == OBB) {
+        pose.mRight = transform.mRight;
+        pose.mUp = transform.mUp;
+        pose.mForward = transform.mForward;
+    }
+    return pose;
+}
+
+// Asks for the memory the bounds of a collider will read: the collider
+// first, then (once it is there) its shape list and its owner's transform,
+// then the shape itself, each a few colliders ahead of the one being read.
+void PrefetchCollider(const Collider* collider) { __builtin_prefetch(collider); }
+
+void PrefetchShapesAndOwner(const Collider* collider) {
+    __builtin_prefetch(collider->mShapes.data());
+    if (const GameObject* owner = collider->mOwner) {
+        __builtin_prefetch(&owner->mTransform.mScale);
+        __builtin_prefetch(&owner->mTransform.mWorldPosition);
+    }
+}
+
+void PrefetchShape(const Collider* collider) {
+    if (!collider->mShapes.empty()) __builtin_prefetch(collider->mShapes.front().get());
+}
+
 }  // namespace
 
 bool ColliderBounds::Overlaps(const ColliderBounds& other) const {
@@ -45,7 +81,7 @@ bool ColliderBounds::Overlaps(const ColliderBounds& other) const {
 ColliderBounds ColliderBounds::Of(const Collider& collider) {
     ColliderBounds bounds;
     for (const std::unique_ptr<ColliderShape>& shape : collider.mShapes) {
-        const ShapeWorld world = shape->GetWorld();
+        const ShapeWorld world = shape->GetWorld(VolumePose(*shape));
         const glm::vec3 half = HalfExtent(*shape, world);
         // A little slack, so that rounding never decides a touching pair.
         const glm::vec3 slack = 1.0e-4f * (glm::vec3(1.0f) + glm::abs(world.mCentre) + half);
@@ -96,7 +132,14 @@ void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, u
     mMoved.mLarge.clear();
     for (uint32_t position : mMovedList) mPushStamp[position] = 0;
     mMovedList.clear();
-    for (uint32_t i = 0; i < mColliders.size(); ++i) Move(i, ColliderBounds::Of(*mColliders[i]));
+    // Most colliders stay in their cells; what costs is reaching their data.
+    const uint32_t count = static_cast<uint32_t>(mColliders.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i + 12 < count) PrefetchCollider(mColliders[i + 12]);
+        if (i + 8 < count) PrefetchShapesAndOwner(mColliders[i + 8]);
+        if (i + 4 < count) PrefetchShape(mColliders[i + 4]);
+        Move(i, ColliderBounds::Of(*mColliders[i]));
+    }
     // Moves leave unused runs and empty cells behind; past a point they cost
     // more memory to step over than a packing pass costs.
     if (mAll.mCells.Wasteful()) Relayout();
@@ -164,6 +207,12 @@ BroadphaseGrid::Place BroadphaseGrid::PlaceOf(const ColliderBounds& box) const {
     }
     place.mKind = Kind::Cells;
     return place;
+}
+
+// Bit for bit, so that a NaN bound never counts as unchanged by accident.
+bool BroadphaseGrid::SameBounds(const ColliderBounds& a, const ColliderBounds& b) {
+    if (a.mEmpty != b.mEmpty) return false;
+    return std::memcmp(&a.mMin, &b.mMin, sizeof(glm::vec3)) == 0 && std::memcmp(&a.mMax, &b.mMax, sizeof(glm::vec3)) == 0;
 }
 
 // Places that cover the same cells (or are both in the large list) need no move.
@@ -244,6 +293,8 @@ void BroadphaseGrid::Remove(Layer& layer, uint32_t position, const Place& place)
 }
 
 void BroadphaseGrid::Move(uint32_t position, const ColliderBounds& now) {
+    // Most colliders stand still: the same bounds keep the same cells.
+    if (SameBounds(now, mBounds[position])) return;
     mBounds[position] = now;
     const Place place = PlaceOf(now);
     if (SamePlace(place, mPlaces[position])) return;
@@ -304,6 +355,10 @@ void BroadphaseGrid::Emit(uint32_t position, const ColliderBounds& box, std::vec
 void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) { QueryLayer(mAll, box, out); }
 
 void BroadphaseGrid::QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out) {
+    if (mMovedList.empty()) {
+        out.clear();
+        return;
+    }
     QueryLayer(mMoved, box, out);
 }
 

@@ -88,6 +88,7 @@ private:
     bool CellRange(const ColliderBounds& box, Range& range) const;
     Place PlaceOf(const ColliderBounds& box) const;
     static bool SamePlace(const Place& a, const Place& b);
+    static bool SameBounds(const ColliderBounds& a, const ColliderBounds& b);
     static CellKey KeyOf(int x, int y, int z);
     bool SameList(const std::deque<Collider*>& list) const;
     void GatherPushes(uint64_t pass, uint64_t pushedAfter);

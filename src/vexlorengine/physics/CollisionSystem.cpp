@@ -532,6 +532,13 @@ BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
     return grid;
 }
 
+const BroadphaseGrid* CollisionSystem::BuiltGridOf(const std::deque<Collider*>& list) const {
+    auto found = mGrids.find(&list);
+    if (found == mGrids.end()) return nullptr;
+    const bool built = std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &found->second) != mBuiltGrids.end();
+    return built ? &found->second : nullptr;
+}
+
 // A test of a pair repeats the last one when neither side moved since the
 // previous iteration began and the pair was not touching then: it would
 // miss again, so only moved or touching pairs are tested again.
@@ -574,8 +581,10 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     }
     BroadphaseGrid& grid = GridFor(second);
     const bool uniqueList = grid.ListsEachColliderOnce();
-    // Within one list the grid keeps each collider's current bounds already.
-    const bool ownBounds = uniqueList && &first == &second;
+    // The grid of the first list, when this pass has one, keeps each of its
+    // colliders' current bounds already.
+    const BroadphaseGrid* own = BuiltGridOf(first);
+    const bool ownBounds = own && own->ListsEachColliderOnce();
     std::vector<uint32_t> candidates;
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
@@ -586,7 +595,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
         bool onlyMoved = mIteration != 0 && uniqueList && !MovedSincePreviousIteration(aCollider) &&
                          mPreviousIterationContactFirsts.count(aCollider) == 0;
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
-            const ColliderBounds box = ownBounds ? grid.BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider);
+            const ColliderBounds box = ownBounds ? own->BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider);
             onlyMoved ? grid.QueryMoved(box, candidates) : grid.Query(box, candidates);
             // Read when the first pair is tested: most colliders find none to test.
             OwnerPose aPose;
@@ -608,7 +617,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
                     aPose = a->GetOwnerPose();
                     // Pushed: the rest of the list is looked up again around the new place.
                     onlyMoved = false;
-                    grid.Query(ownBounds ? grid.BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider),
+                    grid.Query(ownBounds ? own->BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider),
                                candidates);
                     c = static_cast<std::size_t>(std::upper_bound(candidates.begin(), candidates.end(), j) -
                                                  candidates.begin()) - 1;

@@ -175,6 +175,8 @@ private:
     static std::vector<ShapePlace> PlacesOf(const Collider* collider);
     static bool SamePlaces(const std::vector<ShapePlace>& a, const std::vector<ShapePlace>& b);
     BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
+    // The list's grid when this pass prepared one, or null.
+    const BroadphaseGrid* BuiltGridOf(const std::deque<Collider*>& list) const;
     bool NeedsTest(const Collider* a, const Collider* b) const;
     bool MayNeedTests(const Collider* first) const;
     bool MovedSincePreviousIteration(const Collider* collider) const;
