@@ -174,7 +174,8 @@ TEST(BroadphaseGridTest, QueriesMatchAScanThroughManyMovesAndPushes) {
                 forgotten = stamp - 10;
                 grid.ForgetPushesUpTo(forgotten);
             }
-            const ColliderBounds box = ColliderBounds::Of(*list[pick(random)]);
+            const uint32_t asking = static_cast<uint32_t>(pick(random));
+            const ColliderBounds box = ColliderBounds::Of(*list[asking]);
             std::vector<uint32_t> all;
             std::vector<uint32_t> recent;
             for (uint32_t j = 0; j < list.size(); ++j) {
@@ -185,6 +186,10 @@ TEST(BroadphaseGridTest, QueriesMatchAScanThroughManyMovesAndPushes) {
             grid.Query(box, found);
             ASSERT_EQ(found, all) << "pass " << pass << " round " << round;
             grid.QueryMoved(box, found);
+            ASSERT_EQ(found, recent) << "pass " << pass << " round " << round;
+            grid.QueryAround(asking, found);
+            ASSERT_EQ(found, all) << "pass " << pass << " round " << round;
+            grid.QueryMovedAround(asking, found);
             ASSERT_EQ(found, recent) << "pass " << pass << " round " << round;
         }
     }

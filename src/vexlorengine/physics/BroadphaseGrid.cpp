@@ -128,9 +128,10 @@ void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, u
         Build(list, pass, pushedAfter);
         return;
     }
-    mMoved.mCells.Clear();
-    mMoved.mLarge.clear();
-    for (uint32_t position : mMovedList) mPushStamp[position] = 0;
+    for (uint32_t position : mMovedList) {
+        MarkCells(position, -1);
+        mPushStamp[position] = 0;
+    }
     mMovedList.clear();
     // Most colliders stay in their cells; what costs is reaching their data.
     const uint32_t count = static_cast<uint32_t>(mColliders.size());
@@ -142,15 +143,13 @@ void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, u
     }
     // Moves leave unused runs and empty cells behind; past a point they cost
     // more memory to step over than a packing pass costs.
-    if (mAll.mCells.Wasteful()) Relayout();
+    if (mCells.Wasteful()) Relayout();
     GatherPushes(pass, pushedAfter);
 }
 
 // A grid made in the middle of a pass: the pushes made before it count too.
 void BroadphaseGrid::GatherPushes(uint64_t pass, uint64_t pushedAfter) {
     mPushStamp.assign(mColliders.size(), 0);
-    mMoved.mCells.Clear();
-    mMoved.mLarge.clear();
     mMovedList.clear();
     if (pass == 0 || !mUnique) return;
     for (uint32_t i = 0; i < mColliders.size(); ++i) {
@@ -230,54 +229,72 @@ bool BroadphaseGrid::SamePlace(const Place& a, const Place& b) {
 void BroadphaseGrid::Relayout() {
     const std::size_t count = mBounds.size();
     mPlaces.assign(count, Place());
-    mAll.mLarge.clear();
-    BroadphaseGridCells& cells = mAll.mCells;
-    cells.Clear();
+    mCellIds.assign(count * kKeptCells, BroadphaseGridCells::kNoCell);
+    mLarge.clear();
+    mCells.Clear();
     std::vector<uint32_t> cellOf;
     for (uint32_t i = 0; i < count; ++i) {
         const Place place = PlaceOf(mBounds[i]);
         mPlaces[i] = place;
-        if (place.mKind == Kind::Large) mAll.mLarge.push_back(i);
+        if (place.mKind == Kind::Large) mLarge.push_back(i);
         if (place.mKind != Kind::Cells) continue;
         const Range& r = place.mRange;
         for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
             for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
-                for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) cellOf.push_back(cells.Reserve(KeyOf(x, y, z)));
+                for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) cellOf.push_back(mCells.Reserve(KeyOf(x, y, z)));
             }
         }
     }
-    cells.LayOut();
+    mCells.LayOut();
     std::size_t next = 0;
     for (uint32_t i = 0; i < count; ++i) {
         if (mPlaces[i].mKind != Kind::Cells) continue;
-        const Range& r = mPlaces[i].mRange;
-        const std::size_t covered = static_cast<std::size_t>(r.mHigh[0] - r.mLow[0] + 1) *
-                                    static_cast<std::size_t>(r.mHigh[1] - r.mLow[1] + 1) *
-                                    static_cast<std::size_t>(r.mHigh[2] - r.mLow[2] + 1);
-        for (std::size_t k = 0; k < covered; ++k) cells.Add(cellOf[next++], i);
+        const std::size_t covered = CellCount(mPlaces[i].mRange);
+        const bool keep = KeepsCells(i);
+        for (std::size_t k = 0; k < covered; ++k) {
+            const uint32_t cell = cellOf[next++];
+            mCells.Add(cell, i);
+            if (keep) mCellIds[i * kKeptCells + k] = cell;
+        }
     }
 }
 
-void BroadphaseGrid::Insert(Layer& layer, uint32_t position, const Place& place) {
+std::size_t BroadphaseGrid::CellCount(const Range& r) {
+    return static_cast<std::size_t>(r.mHigh[0] - r.mLow[0] + 1) * static_cast<std::size_t>(r.mHigh[1] - r.mLow[1] + 1) *
+           static_cast<std::size_t>(r.mHigh[2] - r.mLow[2] + 1);
+}
+
+bool BroadphaseGrid::KeepsCells(uint32_t position) const {
+    const Place& place = mPlaces[position];
+    return place.mKind == Kind::Cells && CellCount(place.mRange) <= kKeptCells;
+}
+
+void BroadphaseGrid::Insert(uint32_t position) {
+    const Place& place = mPlaces[position];
     if (place.mKind == Kind::Large) {
-        layer.mLarge.insert(std::lower_bound(layer.mLarge.begin(), layer.mLarge.end(), position), position);
+        mLarge.insert(std::lower_bound(mLarge.begin(), mLarge.end(), position), position);
         return;
     }
     if (place.mKind != Kind::Cells) return;
+    const bool keep = KeepsCells(position);
+    uint32_t* kept = &mCellIds[position * kKeptCells];
     const Range& r = place.mRange;
     for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
         for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
             for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
-                layer.mCells.Add(layer.mCells.FindOrAdd(KeyOf(x, y, z)), position);
+                const uint32_t cell = mCells.FindOrAdd(KeyOf(x, y, z));
+                mCells.Add(cell, position);
+                if (keep) *kept++ = cell;
             }
         }
     }
 }
 
-void BroadphaseGrid::Remove(Layer& layer, uint32_t position, const Place& place) {
+void BroadphaseGrid::Remove(uint32_t position) {
+    const Place& place = mPlaces[position];
     if (place.mKind == Kind::Large) {
-        auto found = std::lower_bound(layer.mLarge.begin(), layer.mLarge.end(), position);
-        if (found != layer.mLarge.end() && *found == position) layer.mLarge.erase(found);
+        auto found = std::lower_bound(mLarge.begin(), mLarge.end(), position);
+        if (found != mLarge.end() && *found == position) mLarge.erase(found);
         return;
     }
     if (place.mKind != Kind::Cells) return;
@@ -285,8 +302,27 @@ void BroadphaseGrid::Remove(Layer& layer, uint32_t position, const Place& place)
     for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
         for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
             for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
-                const uint32_t cell = layer.mCells.Find(KeyOf(x, y, z));
-                if (cell != BroadphaseGridCells::kNoCell) layer.mCells.Remove(cell, position);
+                const uint32_t cell = mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) mCells.Remove(cell, position);
+            }
+        }
+    }
+}
+
+void BroadphaseGrid::MarkCells(uint32_t position, int delta) {
+    const Place& place = mPlaces[position];
+    if (place.mKind != Kind::Cells) return;
+    if (KeepsCells(position)) {
+        const std::size_t covered = CellCount(place.mRange);
+        for (std::size_t k = 0; k < covered; ++k) mCells.Mark(mCellIds[position * kKeptCells + k], delta);
+        return;
+    }
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                const uint32_t cell = mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) mCells.Mark(cell, delta);
             }
         }
     }
@@ -299,11 +335,11 @@ void BroadphaseGrid::Move(uint32_t position, const ColliderBounds& now) {
     const Place place = PlaceOf(now);
     if (SamePlace(place, mPlaces[position])) return;
     const bool moved = !mPushStamp.empty() && mPushStamp[position] != 0;
-    Remove(mAll, position, mPlaces[position]);
-    if (moved) Remove(mMoved, position, mPlaces[position]);
+    if (moved) MarkCells(position, -1);
+    Remove(position);
     mPlaces[position] = place;
-    Insert(mAll, position, place);
-    if (moved) Insert(mMoved, position, place);
+    Insert(position);
+    if (moved) MarkCells(position, 1);
 }
 
 void BroadphaseGrid::Refresh(uint32_t position) {
@@ -316,7 +352,7 @@ void BroadphaseGrid::NotePush(uint32_t position, uint64_t stamp) {
     Refresh(position);
     if (mPushStamp.size() != mColliders.size()) mPushStamp.assign(mColliders.size(), 0);
     if (mPushStamp[position] == 0) {
-        Insert(mMoved, position, mPlaces[position]);
+        MarkCells(position, 1);
         mMovedList.push_back(position);
     }
     mPushStamp[position] = std::max<uint64_t>(stamp, 1);
@@ -329,16 +365,10 @@ void BroadphaseGrid::ForgetPushesUpTo(uint64_t stamp) {
             mMovedList[kept++] = position;
             continue;
         }
-        Remove(mMoved, position, mPlaces[position]);
+        MarkCells(position, -1);
         mPushStamp[position] = 0;
     }
     mMovedList.resize(kept);
-    if (mMoved.mCells.Wasteful()) {
-        mMoved.mCells.Clear();
-        for (uint32_t position : mMovedList) {
-            if (mPlaces[position].mKind == Kind::Cells) Insert(mMoved, position, mPlaces[position]);
-        }
-    }
 }
 
 int BroadphaseGrid::PositionOf(const Collider* collider) const {
@@ -352,22 +382,71 @@ void BroadphaseGrid::Emit(uint32_t position, const ColliderBounds& box, std::vec
     if (mBounds[position].Overlaps(box)) out.push_back(position);
 }
 
-void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) { QueryLayer(mAll, box, out); }
+void BroadphaseGrid::EmitLarge(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out) {
+    for (uint32_t position : mLarge) {
+        if (!onlyMoved || mPushStamp[position] != 0) Emit(position, box, out);
+    }
+}
+
+void BroadphaseGrid::EmitCell(uint32_t cell, const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (onlyMoved && mCells.Marked(cell) == 0) return;
+    const uint32_t* entries = mCells.Begin(cell);
+    for (uint32_t k = 0, n = mCells.Count(cell); k < n; ++k) {
+        if (!onlyMoved || mPushStamp[entries[k]] != 0) Emit(entries[k], box, out);
+    }
+}
+
+// False when nothing can be found; otherwise a new query stamp is taken.
+bool BroadphaseGrid::StartQuery(std::vector<uint32_t>& out) {
+    out.clear();
+    if (mBounds.empty()) return false;
+    if (mPushStamp.size() != mColliders.size()) mPushStamp.assign(mColliders.size(), 0);
+    if (++mQuery == 0) {
+        std::fill(mStamp.begin(), mStamp.end(), 0);
+        mQuery = 1;
+    }
+    return true;
+}
+
+void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) { QueryBox(box, false, out); }
 
 void BroadphaseGrid::QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out) {
     if (mMovedList.empty()) {
         out.clear();
         return;
     }
-    QueryLayer(mMoved, box, out);
+    QueryBox(box, true, out);
 }
 
-void BroadphaseGrid::QueryLayer(Layer& layer, const ColliderBounds& box, std::vector<uint32_t>& out) {
-    out.clear();
-    if (box.mEmpty) return;
-    if (++mQuery == 0) {
-        std::fill(mStamp.begin(), mStamp.end(), 0);
-        mQuery = 1;
+void BroadphaseGrid::QueryAround(uint32_t position, std::vector<uint32_t>& out) {
+    QueryKeptCells(position, false, out);
+}
+
+void BroadphaseGrid::QueryMovedAround(uint32_t position, std::vector<uint32_t>& out) {
+    if (mMovedList.empty()) {
+        out.clear();
+        return;
+    }
+    QueryKeptCells(position, true, out);
+}
+
+void BroadphaseGrid::QueryKeptCells(uint32_t position, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (!KeepsCells(position)) {
+        QueryBox(mBounds[position], onlyMoved, out);
+        return;
+    }
+    if (!StartQuery(out)) return;
+    const ColliderBounds& box = mBounds[position];
+    EmitLarge(box, onlyMoved, out);
+    const std::size_t covered = CellCount(mPlaces[position].mRange);
+    for (std::size_t k = 0; k < covered; ++k) EmitCell(mCellIds[position * kKeptCells + k], box, onlyMoved, out);
+    std::sort(out.begin(), out.end());
+}
+
+void BroadphaseGrid::QueryBox(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (box.mEmpty || !StartQuery(out)) {
+        out.clear();
+        return;
     }
     Range range;
     const bool ranged = CellRange(box, range);
@@ -377,7 +456,7 @@ void BroadphaseGrid::QueryLayer(Layer& layer, const ColliderBounds& box, std::ve
         if (cells > kMaxQueryCells) break;
     }
     if (!ranged || cells > kMaxQueryCells) {
-        if (&layer == &mMoved) {
+        if (onlyMoved) {
             for (uint32_t position : mMovedList) Emit(position, box, out);
             std::sort(out.begin(), out.end());
             return;
@@ -387,14 +466,12 @@ void BroadphaseGrid::QueryLayer(Layer& layer, const ColliderBounds& box, std::ve
         }
         return;
     }
-    for (uint32_t position : layer.mLarge) Emit(position, box, out);
+    EmitLarge(box, onlyMoved, out);
     for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
         for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
             for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) {
-                const uint32_t cell = layer.mCells.Find(KeyOf(x, y, z));
-                if (cell == BroadphaseGridCells::kNoCell) continue;
-                const uint32_t* entries = layer.mCells.Begin(cell);
-                for (uint32_t k = 0, n = layer.mCells.Count(cell); k < n; ++k) Emit(entries[k], box, out);
+                const uint32_t cell = mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) EmitCell(cell, box, onlyMoved, out);
             }
         }
     }

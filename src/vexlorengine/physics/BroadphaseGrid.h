@@ -13,9 +13,12 @@
  * checked against every query; a query box that covers too many cells falls
  * back to a scan of the bounds.
  *
- * The grid also keeps apart the colliders pushed since a given push of the
- * pass (QueryMoved), so that a collider that neither moved nor touched
- * anything in the previous round looks up only those.
+ * The grid also knows the colliders pushed since a given push of the pass,
+ * and each cell how many of them it holds (QueryMoved), so that a collider
+ * that neither moved nor touched anything in the previous round looks only
+ * at those, mostly by finding none in its cells. A collider of the list
+ * asking about its own bounds (the Around queries) reaches its cells
+ * without a table look-up.
  */
 #include "vexlorengine/physics/BroadphaseGridCells.h"
 
@@ -51,6 +54,9 @@ public:
     void Query(const ColliderBounds& box, std::vector<uint32_t>& out);
     // The same among the colliders pushed after the last ForgetPushesUpTo.
     void QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out);
+    // Query and QueryMoved for the bounds kept for the collider at that position.
+    void QueryAround(uint32_t position, std::vector<uint32_t>& out);
+    void QueryMovedAround(uint32_t position, std::vector<uint32_t>& out);
     // The collider at that position moved: its bounds and cells follow it.
     void Refresh(uint32_t position);
     // The same for a push, the pass's push count then being stamp.
@@ -78,11 +84,8 @@ private:
         Range mRange;
         Kind mKind = Kind::None;
     };
-    // The cells and the large list of one set of colliders.
-    struct Layer {
-        BroadphaseGridCells mCells;
-        std::vector<uint32_t> mLarge;
-    };
+    // Up to this many cells of a collider are remembered with it.
+    static constexpr int kKeptCells = 8;
 
     void ChooseCellSize();
     bool CellRange(const ColliderBounds& box, Range& range) const;
@@ -93,9 +96,17 @@ private:
     bool SameList(const std::deque<Collider*>& list) const;
     void GatherPushes(uint64_t pass, uint64_t pushedAfter);
     void Move(uint32_t position, const ColliderBounds& now);
-    static void Insert(Layer& layer, uint32_t position, const Place& place);
-    static void Remove(Layer& layer, uint32_t position, const Place& place);
-    void QueryLayer(Layer& layer, const ColliderBounds& box, std::vector<uint32_t>& out);
+    void Insert(uint32_t position);
+    void Remove(uint32_t position);
+    // Adds delta to the moved count of each cell of the collider.
+    void MarkCells(uint32_t position, int delta);
+    static std::size_t CellCount(const Range& range);
+    bool KeepsCells(uint32_t position) const;
+    bool StartQuery(std::vector<uint32_t>& out);
+    void QueryBox(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out);
+    void QueryKeptCells(uint32_t position, bool onlyMoved, std::vector<uint32_t>& out);
+    void EmitLarge(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out);
+    void EmitCell(uint32_t cell, const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out);
     void Emit(uint32_t position, const ColliderBounds& box, std::vector<uint32_t>& out);
     // Every collider placed again from its kept bounds, the runs packed.
     void Relayout();
@@ -108,10 +119,12 @@ private:
     std::vector<Place> mPlaces;
     std::vector<uint32_t> mStamp;
     uint32_t mQuery = 0;
-    Layer mAll;
-    // The colliders pushed since the last ForgetPushesUpTo, with their
-    // latest push (0: not in the layer).
-    Layer mMoved;
+    BroadphaseGridCells mCells;
+    std::vector<uint32_t> mLarge;
+    // kKeptCells cell indices for each collider, filled for those covering no more.
+    std::vector<uint32_t> mCellIds;
+    // The latest push of each collider pushed since the last
+    // ForgetPushesUpTo (0: none), and those colliders.
     std::vector<uint64_t> mPushStamp;
     std::vector<uint32_t> mMovedList;
     std::unordered_map<const Collider*, uint32_t> mPositions;

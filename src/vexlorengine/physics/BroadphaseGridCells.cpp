@@ -34,7 +34,7 @@ uint32_t BroadphaseGridCells::FindOrAdd(Key key) {
     }
     const uint32_t cell = static_cast<uint32_t>(mCells.size());
     mSlots[slot] = cell;
-    mCells.push_back(Cell{key, static_cast<uint32_t>(mEntries.size()), 0, 0});
+    mCells.push_back(Cell{key, static_cast<uint32_t>(mEntries.size()), 0, 0, 0});
     ++mEmptyCells;
     return cell;
 }
@@ -87,6 +87,7 @@ void BroadphaseGridCells::LayOut() {
     for (Cell& cell : mCells) {
         cell.mBegin = total;
         cell.mCount = 0;
+        cell.mMarked = 0;
         // A little room, so that a collider stepping into a cell seldom moves its run.
         cell.mCapacity += 2;
         total += cell.mCapacity;

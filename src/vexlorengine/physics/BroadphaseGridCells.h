@@ -23,6 +23,10 @@ public:
     void Remove(uint32_t cell, uint32_t position);
     const uint32_t* Begin(uint32_t cell) const { return mEntries.data() + mCells[cell].mBegin; }
     uint32_t Count(uint32_t cell) const { return mCells[cell].mCount; }
+    // A count kept beside each cell for the owner's use (how many of its
+    // entries are marked); emptied by Clear and LayOut.
+    void Mark(uint32_t cell, int delta) { mCells[cell].mMarked += static_cast<uint32_t>(delta); }
+    uint32_t Marked(uint32_t cell) const { return mCells[cell].mMarked; }
 
     // Packing in two steps: Reserve once for each entry to come (in any
     // order), then Lay out the runs, then Add each entry.
@@ -37,6 +41,7 @@ private:
         uint32_t mBegin;
         uint32_t mCount;
         uint32_t mCapacity;
+        uint32_t mMarked;
     };
 
     uint32_t SlotOf(Key key) const;

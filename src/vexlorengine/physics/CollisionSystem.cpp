@@ -532,6 +532,17 @@ BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
     return grid;
 }
 
+// The candidates in grid for the collider at position in the list whose grid is own (or null).
+void CollisionSystem::FindCandidates(BroadphaseGrid& grid, const BroadphaseGrid* own, const Collider* collider,
+                                     uint32_t position, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (own == &grid) {
+        onlyMoved ? grid.QueryMovedAround(position, out) : grid.QueryAround(position, out);
+        return;
+    }
+    const ColliderBounds box = own ? own->BoundsAt(position) : ColliderBounds::Of(*collider);
+    onlyMoved ? grid.QueryMoved(box, out) : grid.Query(box, out);
+}
+
 const BroadphaseGrid* CollisionSystem::BuiltGridOf(const std::deque<Collider*>& list) const {
     auto found = mGrids.find(&list);
     if (found == mGrids.end()) return nullptr;
@@ -584,7 +595,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     // The grid of the first list, when this pass has one, keeps each of its
     // colliders' current bounds already.
     const BroadphaseGrid* own = BuiltGridOf(first);
-    const bool ownBounds = own && own->ListsEachColliderOnce();
+    if (own && !own->ListsEachColliderOnce()) own = nullptr;
     std::vector<uint32_t> candidates;
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
@@ -595,8 +606,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
         bool onlyMoved = mIteration != 0 && uniqueList && !MovedSincePreviousIteration(aCollider) &&
                          mPreviousIterationContactFirsts.count(aCollider) == 0;
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
-            const ColliderBounds box = ownBounds ? own->BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider);
-            onlyMoved ? grid.QueryMoved(box, candidates) : grid.Query(box, candidates);
+            FindCandidates(grid, own, aCollider, static_cast<uint32_t>(i), onlyMoved, candidates);
             // Read when the first pair is tested: most colliders find none to test.
             OwnerPose aPose;
             bool posed = false;
@@ -617,8 +627,7 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
                     aPose = a->GetOwnerPose();
                     // Pushed: the rest of the list is looked up again around the new place.
                     onlyMoved = false;
-                    grid.Query(ownBounds ? own->BoundsAt(static_cast<uint32_t>(i)) : ColliderBounds::Of(*aCollider),
-                               candidates);
+                    FindCandidates(grid, own, aCollider, static_cast<uint32_t>(i), false, candidates);
                     c = static_cast<std::size_t>(std::upper_bound(candidates.begin(), candidates.end(), j) -
                                                  candidates.begin()) - 1;
                     break;

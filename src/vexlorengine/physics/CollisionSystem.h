@@ -177,6 +177,8 @@ private:
     BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
     // The list's grid when this pass prepared one, or null.
     const BroadphaseGrid* BuiltGridOf(const std::deque<Collider*>& list) const;
+    static void FindCandidates(BroadphaseGrid& grid, const BroadphaseGrid* own, const Collider* collider,
+                               uint32_t position, bool onlyMoved, std::vector<uint32_t>& out);
     bool NeedsTest(const Collider* a, const Collider* b) const;
     bool MayNeedTests(const Collider* first) const;
     bool MovedSincePreviousIteration(const Collider* collider) const;
