@@ -500,8 +500,8 @@ void CollisionSystem::StartPass() {
     mPreviousIterationStart = 0;
     mIterationContacts.clear();
     mPreviousIterationContacts.clear();
-    mIterationContactFirsts.clear();
-    mPreviousIterationContactFirsts.clear();
+    // A gap, so that no round of an earlier pass counts as this pass's previous one.
+    mRound += 2;
 }
 
 void CollisionSystem::StartIteration(uint64_t iteration) {
@@ -510,8 +510,7 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
     mIterationStart = mPushCount;
     mPreviousIterationContacts.swap(mIterationContacts);
     mIterationContacts.clear();
-    mPreviousIterationContactFirsts.swap(mIterationContactFirsts);
-    mIterationContactFirsts.clear();
+    ++mRound;
     for (BroadphaseGrid* grid : mBuiltGrids) grid->ForgetPushesUpTo(mPreviousIterationStart);
 }
 
@@ -520,7 +519,7 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
 // broadphase query.
 bool CollisionSystem::MayNeedTests(const Collider* first) const {
     if (mIteration == 0 || mPushCount > mPreviousIterationStart) return true;
-    return mPreviousIterationContactFirsts.count(first) != 0;
+    return TouchedInPreviousRound(first);
 }
 
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
@@ -557,6 +556,13 @@ bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
     if (mIteration == 0) return true;
     return MovedSincePreviousIteration(a) || MovedSincePreviousIteration(b) ||
            mPreviousIterationContacts.count(ContactKey(a, b)) != 0;
+}
+
+// Whether the collider was the first side of a contact in the previous round of this pass.
+bool CollisionSystem::TouchedInPreviousRound(const Collider* collider) const {
+    const uint64_t previous = mRound - 1;
+    return collider->mTouchedInRound == previous ||
+           (collider->mTouchedInRound == mRound && collider->mTouchedInRoundBefore == previous);
 }
 
 bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
@@ -599,12 +605,17 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
     std::vector<uint32_t> candidates;
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
+        // Most colliders are only looked at: their memory is asked for ahead.
+        if (i + 8 < first.size()) {
+            __builtin_prefetch(first[i + 8]);
+            __builtin_prefetch(&first[i + 8]->mPushedInPass);
+        }
         Collider* aCollider = first[i];
         if (!aCollider->mEnabled || !MayNeedTests(aCollider)) continue;
         // Still since the previous round began and touching nothing then:
         // only the colliders that moved since can give it a test.
         bool onlyMoved = mIteration != 0 && uniqueList && !MovedSincePreviousIteration(aCollider) &&
-                         mPreviousIterationContactFirsts.count(aCollider) == 0;
+                         !TouchedInPreviousRound(aCollider);
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
             FindCandidates(grid, own, aCollider, static_cast<uint32_t>(i), onlyMoved, candidates);
             // Read when the first pair is tested: most colliders find none to test.
@@ -668,7 +679,10 @@ bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape
     ++mContactCount;
     AddContactPair(aCollider, bCollider);
     mIterationContacts.insert(ContactKey(aCollider, bCollider));
-    mIterationContactFirsts.insert(aCollider);
+    if (aCollider->mTouchedInRound != mRound) {
+        aCollider->mTouchedInRoundBefore = aCollider->mTouchedInRound;
+        aCollider->mTouchedInRound = mRound;
+    }
     if (a.mGhost || b.mGhost) return false;
     RigidBody* bodyA = BodyOf(aCollider);
     RigidBody* bodyB = BodyOf(bCollider);
