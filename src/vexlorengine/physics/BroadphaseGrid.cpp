@@ -211,7 +211,8 @@ BroadphaseGrid::Place BroadphaseGrid::PlaceOf(const ColliderBounds& box) const {
 // Bit for bit, so that a NaN bound never counts as unchanged by accident.
 bool BroadphaseGrid::SameBounds(const ColliderBounds& a, const ColliderBounds& b) {
     if (a.mEmpty != b.mEmpty) return false;
-    return std::memcmp(&a.mMin, &b.mMin, sizeof(glm::vec3)) == 0 && std::memcmp(&a.mMax, &b.mMax, sizeof(glm::vec3)) == 0;
+    return std::memcmp(&a.mMin, &b.mMin, sizeof(glm::vec3)) == 0 &&
+           std::memcmp(&a.mMax, &b.mMax, sizeof(glm::vec3)) == 0;
 }
 
 // Places that cover the same cells (or are both in the large list) need no move.
