@@ -148,6 +148,8 @@ void ReferenceCollisionPass(benchmark::State& state) {
 // machine's speed drifts. A crowd: every collider a kinematic box or
 // sphere swaying on the jittered grid. A level: twelve large static floors
 // and walls, static props on the grid between them, one in twenty moving.
+// Our frame is the object update (which turns every collider's contact
+// lists over) and the pass; "pass_per_collider_ns" is the pass alone.
 struct Body {
     glm::vec3 mPosition;
     glm::vec3 mHalfSize;   // a box's half extents; a sphere's radius in x
@@ -218,10 +220,13 @@ public:
             mMoving[m]->mTransform.Update();
         }
         ObjectManager::Instance()->Update();
-        CollisionSystem::Instance()->Update();
+        mPassSeconds += SecondsOf([] { CollisionSystem::Instance()->Update(); });
     }
+    // The collision pass alone, without the object update around it.
+    double PassSeconds() const { return mPassSeconds; }
 
 private:
+    double mPassSeconds = 0.0;
     std::vector<GameObject*> mMoving;
     std::vector<glm::vec3> mHomes;
 };
@@ -290,6 +295,7 @@ void PassAgainstReference(benchmark::State& state, const std::vector<Body>& bodi
     const double frames = static_cast<double>(state.iterations());
     state.counters["reference_us"] = 1e6 * theirs / frames;
     state.counters["per_collider_ns"] = 1e9 * ours / frames / static_cast<double>(bodies.size());
+    state.counters["pass_per_collider_ns"] = 1e9 * own.PassSeconds() / frames / static_cast<double>(bodies.size());
     state.counters["ratio"] = ours / theirs;
 }
 

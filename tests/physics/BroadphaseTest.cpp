@@ -131,4 +131,69 @@ TEST(BroadphaseGridTest, FindsOverlapsInListOrderAndFollowsAMovedCollider) {
     manager->DestroyRoot();
 }
 
+// Many moves, pushes and forgotten pushes over a few passes: every query
+// must still give exactly what a scan of the colliders' current bounds
+// gives, also after runs have moved and been packed again.
+TEST(BroadphaseGridTest, QueriesMatchAScanThroughManyMovesAndPushes) {
+    ObjectManager* manager = ObjectManager::Instance();
+    manager->CreateRoot();
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> size(0.3f, 2.5f);
+    std::deque<Collider*> list;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* object = manager->CreateObject("Box");
+        object->mTransform.mPosition = glm::vec3(place(random), place(random) * 0.2f, place(random));
+        object->mTransform.Update();
+        Collider* collider = object->AddComponent<Collider>();
+        const glm::vec3 extent = i % 50 == 0 ? glm::vec3(80.0f, 1.0f, 80.0f) : glm::vec3(size(random));
+        collider->AddShape(i % 2 ? SPHERE : AABB)->mScale = extent;
+        list.push_back(collider);
+        objects.push_back(object);
+    }
+    BroadphaseGrid grid;
+    std::vector<uint64_t> pushedAt(list.size(), 0);
+    uint64_t stamp = 0;
+    uint64_t forgotten = 0;
+    std::vector<uint32_t> found;
+    std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
+    std::uniform_real_distribution<float> step(-3.0f, 3.0f);
+    for (int pass = 1; pass <= 3; ++pass) {
+        grid.Prepare(list, static_cast<uint64_t>(pass), 0);
+        std::fill(pushedAt.begin(), pushedAt.end(), 0);
+        stamp = 0;
+        forgotten = 0;
+        for (int round = 0; round < 300; ++round) {
+            const std::size_t moved = pick(random);
+            objects[moved]->mTransform.mPosition += glm::vec3(step(random), step(random) * 0.2f, step(random));
+            objects[moved]->mTransform.Update();
+            pushedAt[moved] = ++stamp;
+            grid.NotePush(static_cast<uint32_t>(moved), stamp);
+            if (round % 40 == 39) {
+                forgotten = stamp - 10;
+                grid.ForgetPushesUpTo(forgotten);
+            }
+            const uint32_t asking = static_cast<uint32_t>(pick(random));
+            const ColliderBounds box = ColliderBounds::Of(*list[asking]);
+            std::vector<uint32_t> all;
+            std::vector<uint32_t> recent;
+            for (uint32_t j = 0; j < list.size(); ++j) {
+                if (!ColliderBounds::Of(*list[j]).Overlaps(box)) continue;
+                all.push_back(j);
+                if (pushedAt[j] > forgotten) recent.push_back(j);
+            }
+            grid.Query(box, found);
+            ASSERT_EQ(found, all) << "pass " << pass << " round " << round;
+            grid.QueryMoved(box, found);
+            ASSERT_EQ(found, recent) << "pass " << pass << " round " << round;
+            grid.QueryAround(asking, found);
+            ASSERT_EQ(found, all) << "pass " << pass << " round " << round;
+            grid.QueryMovedAround(asking, found);
+            ASSERT_EQ(found, recent) << "pass " << pass << " round " << round;
+        }
+    }
+    manager->DestroyRoot();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "vexlorengine/physics/BroadphaseGrid.h"
 
+#include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
 #include "vexlorengine/physics/ColliderShape.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +36,40 @@ glm::vec3 HalfExtent(const ColliderShape& shape, const ShapeWorld& world) {
     }
 }
 
+// The owner's placement as far as a shape's world volume depends on it. The
+// rest of the pose (the world scale, the rotation matrix) only shapes the
+// contacts, and leaving it out spares reading most of the transform.
+OwnerPose VolumePose(const ColliderShape& shape) {
+    OwnerPose pose;
+    if (shape.mLevelShape || !shape.mCollider || !shape.mCollider->mOwner) return pose;
+    const Transform& transform = shape.mCollider->mOwner->mTransform;
+    pose.mWorldPosition = transform.mWorldPosition;
+    pose.mLocalScale = transform.mScale;
+    if (shape.mColType == OBB) {
+        pose.mRight = transform.mRight;
+        pose.mUp = transform.mUp;
+        pose.mForward = transform.mForward;
+    }
+    return pose;
+}
+
+// Asks for the memory the bounds of a collider will read: the collider
+// first, then (once it is there) its shape list and its owner's transform,
+// then the shape itself, each a few colliders ahead of the one being read.
+void PrefetchCollider(const Collider* collider) { __builtin_prefetch(collider); }
+
+void PrefetchShapesAndOwner(const Collider* collider) {
+    __builtin_prefetch(collider->mShapes.data());
+    if (const GameObject* owner = collider->mOwner) {
+        __builtin_prefetch(&owner->mTransform.mScale);
+        __builtin_prefetch(&owner->mTransform.mWorldPosition);
+    }
+}
+
+void PrefetchShape(const Collider* collider) {
+    if (!collider->mShapes.empty()) __builtin_prefetch(collider->mShapes.front().get());
+}
+
 }  // namespace
 
 bool ColliderBounds::Overlaps(const ColliderBounds& other) const {
@@ -45,7 +81,7 @@ bool ColliderBounds::Overlaps(const ColliderBounds& other) const {
 ColliderBounds ColliderBounds::Of(const Collider& collider) {
     ColliderBounds bounds;
     for (const std::unique_ptr<ColliderShape>& shape : collider.mShapes) {
-        const ShapeWorld world = shape->GetWorld();
+        const ShapeWorld world = shape->GetWorld(VolumePose(*shape));
         const glm::vec3 half = HalfExtent(*shape, world);
         // A little slack, so that rounding never decides a touching pair.
         const glm::vec3 slack = 1.0e-4f * (glm::vec3(1.0f) + glm::abs(world.mCentre) + half);
@@ -68,61 +104,62 @@ ColliderBounds ColliderBounds::Of(const Collider& collider) {
     return bounds;
 }
 
-void BroadphaseGrid::Build(const std::deque<Collider*>& list) {
+void BroadphaseGrid::Build(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter) {
     mColliders.assign(list.begin(), list.end());
     const std::size_t count = mColliders.size();
     mBounds.resize(count);
-    mLarge.assign(count, 0);
     mStamp.assign(count, 0);
     mQuery = 0;
-    mLargeList.clear();
-    mCells.clear();
     mPositions.clear();
     mPositions.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         mBounds[i] = ColliderBounds::Of(*mColliders[i]);
         mPositions[mColliders[i]] = static_cast<uint32_t>(i);
     }
+    mUnique = mPositions.size() == count;
     ChooseCellSize();
-    for (std::size_t i = 0; i < count; ++i) Insert(static_cast<uint32_t>(i));
+    Relayout();
     mBuilt = true;
+    GatherPushes(pass, pushedAfter);
 }
 
-void BroadphaseGrid::Prepare(const std::deque<Collider*>& list) {
+void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter) {
     if (!mBuilt || !SameList(list)) {
-        Build(list);
+        Build(list, pass, pushedAfter);
         return;
     }
+    for (uint32_t position : mMovedList) {
+        MarkCells(position, -1);
+        mPushStamp[position] = 0;
+    }
+    mMovedList.clear();
+    // Most colliders stay in their cells; what costs is reaching their data.
+    const uint32_t count = static_cast<uint32_t>(mColliders.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i + 12 < count) PrefetchCollider(mColliders[i + 12]);
+        if (i + 8 < count) PrefetchShapesAndOwner(mColliders[i + 8]);
+        if (i + 4 < count) PrefetchShape(mColliders[i + 4]);
+        Move(i, ColliderBounds::Of(*mColliders[i]));
+    }
+    // Moves leave unused runs and empty cells behind; past a point they cost
+    // more memory to step over than a packing pass costs.
+    if (mCells.Wasteful()) Relayout();
+    GatherPushes(pass, pushedAfter);
+}
+
+// A grid made in the middle of a pass: the pushes made before it count too.
+void BroadphaseGrid::GatherPushes(uint64_t pass, uint64_t pushedAfter) {
+    mPushStamp.assign(mColliders.size(), 0);
+    mMovedList.clear();
+    if (pass == 0 || !mUnique) return;
     for (uint32_t i = 0; i < mColliders.size(); ++i) {
-        const ColliderBounds now = ColliderBounds::Of(*mColliders[i]);
-        if (SameCells(now, mBounds[i])) {
-            mBounds[i] = now;
-            continue;
-        }
-        Remove(i);
-        mBounds[i] = now;
-        Insert(i);
+        const Collider* collider = mColliders[i];
+        if (collider->mPushedInPass == pass && collider->mPushedAt > pushedAfter) NotePush(i, collider->mPushedAt);
     }
 }
 
 bool BroadphaseGrid::SameList(const std::deque<Collider*>& list) const {
     return list.size() == mColliders.size() && std::equal(list.begin(), list.end(), mColliders.begin());
-}
-
-// Bounds that cover the same cells (or are both in the large list) need no move.
-bool BroadphaseGrid::SameCells(const ColliderBounds& a, const ColliderBounds& b) const {
-    if (a.mEmpty != b.mEmpty) return false;
-    if (a.mEmpty) return true;
-    Range ra;
-    Range rb;
-    const bool finiteA = CellRange(a, ra);
-    const bool finiteB = CellRange(b, rb);
-    if (finiteA != finiteB) return false;
-    if (!finiteA) return true;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (ra.mLow[axis] != rb.mLow[axis] || ra.mHigh[axis] != rb.mHigh[axis]) return false;
-    }
-    return true;
 }
 
 // About twice the typical collider, so most colliders sit in a few cells.
@@ -159,62 +196,180 @@ bool BroadphaseGrid::CellRange(const ColliderBounds& box, Range& range) const {
     return true;
 }
 
-void BroadphaseGrid::Insert(uint32_t position) {
-    const ColliderBounds& box = mBounds[position];
-    if (box.mEmpty) return;
-    Range range;
-    bool large = !CellRange(box, range);
-    for (int axis = 0; !large && axis < 3; ++axis) {
-        large = range.mHigh[axis] - range.mLow[axis] >= kLargeCells;
+BroadphaseGrid::Place BroadphaseGrid::PlaceOf(const ColliderBounds& box) const {
+    Place place;
+    if (box.mEmpty) return place;
+    place.mKind = Kind::Large;
+    if (!CellRange(box, place.mRange)) return place;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (place.mRange.mHigh[axis] - place.mRange.mLow[axis] >= kLargeCells) return place;
     }
-    if (large) {
-        mLarge[position] = 1;
-        mLargeList.insert(std::lower_bound(mLargeList.begin(), mLargeList.end(), position), position);
-        return;
+    place.mKind = Kind::Cells;
+    return place;
+}
+
+// Bit for bit, so that a NaN bound never counts as unchanged by accident.
+bool BroadphaseGrid::SameBounds(const ColliderBounds& a, const ColliderBounds& b) {
+    if (a.mEmpty != b.mEmpty) return false;
+    return std::memcmp(&a.mMin, &b.mMin, sizeof(glm::vec3)) == 0 &&
+           std::memcmp(&a.mMax, &b.mMax, sizeof(glm::vec3)) == 0;
+}
+
+// Places that cover the same cells (or are both in the large list) need no move.
+bool BroadphaseGrid::SamePlace(const Place& a, const Place& b) {
+    if (a.mKind != b.mKind) return false;
+    if (a.mKind != Kind::Cells) return true;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (a.mRange.mLow[axis] != b.mRange.mLow[axis] || a.mRange.mHigh[axis] != b.mRange.mHigh[axis]) return false;
     }
-    for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
-        for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
-            for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) mCells[KeyOf(x, y, z)].push_back(position);
+    return true;
+}
+
+// First the cells and their sizes, then each run filled in list order, so
+// that every cell starts out ascending and without a gap.
+void BroadphaseGrid::Relayout() {
+    const std::size_t count = mBounds.size();
+    mPlaces.assign(count, Place());
+    mCellIds.assign(count * kKeptCells, BroadphaseGridCells::kNoCell);
+    mLarge.clear();
+    mCells.Clear();
+    std::vector<uint32_t> cellOf;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Place place = PlaceOf(mBounds[i]);
+        mPlaces[i] = place;
+        if (place.mKind == Kind::Large) mLarge.push_back(i);
+        if (place.mKind != Kind::Cells) continue;
+        const Range& r = place.mRange;
+        for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+            for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+                for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) cellOf.push_back(mCells.Reserve(KeyOf(x, y, z)));
+            }
+        }
+    }
+    mCells.LayOut();
+    std::size_t next = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (mPlaces[i].mKind != Kind::Cells) continue;
+        const std::size_t covered = CellCount(mPlaces[i].mRange);
+        const bool keep = KeepsCells(i);
+        for (std::size_t k = 0; k < covered; ++k) {
+            const uint32_t cell = cellOf[next++];
+            mCells.Add(cell, i);
+            if (keep) mCellIds[i * kKeptCells + k] = cell;
         }
     }
 }
 
-void BroadphaseGrid::Remove(uint32_t position) {
-    const ColliderBounds& box = mBounds[position];
-    if (box.mEmpty) return;
-    if (mLarge[position]) {
-        mLarge[position] = 0;
-        auto found = std::lower_bound(mLargeList.begin(), mLargeList.end(), position);
-        if (found != mLargeList.end() && *found == position) mLargeList.erase(found);
+std::size_t BroadphaseGrid::CellCount(const Range& r) {
+    return static_cast<std::size_t>(r.mHigh[0] - r.mLow[0] + 1) * static_cast<std::size_t>(r.mHigh[1] - r.mLow[1] + 1) *
+           static_cast<std::size_t>(r.mHigh[2] - r.mLow[2] + 1);
+}
+
+bool BroadphaseGrid::KeepsCells(uint32_t position) const {
+    const Place& place = mPlaces[position];
+    return place.mKind == Kind::Cells && CellCount(place.mRange) <= kKeptCells;
+}
+
+void BroadphaseGrid::Insert(uint32_t position) {
+    const Place& place = mPlaces[position];
+    if (place.mKind == Kind::Large) {
+        mLarge.insert(std::lower_bound(mLarge.begin(), mLarge.end(), position), position);
         return;
     }
-    Range range;
-    if (!CellRange(box, range)) return;
-    for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
-        for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
-            for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) {
-                auto cell = mCells.find(KeyOf(x, y, z));
-                if (cell == mCells.end()) continue;
-                std::vector<uint32_t>& entries = cell->second;
-                auto found = std::find(entries.begin(), entries.end(), position);
-                if (found == entries.end()) continue;
-                *found = entries.back();
-                entries.pop_back();
+    if (place.mKind != Kind::Cells) return;
+    const bool keep = KeepsCells(position);
+    uint32_t* kept = &mCellIds[position * kKeptCells];
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                const uint32_t cell = mCells.FindOrAdd(KeyOf(x, y, z));
+                mCells.Add(cell, position);
+                if (keep) *kept++ = cell;
             }
         }
     }
 }
 
-void BroadphaseGrid::Refresh(uint32_t position) {
-    if (!mBuilt || position >= mColliders.size()) return;
-    const ColliderBounds now = ColliderBounds::Of(*mColliders[position]);
-    if (SameCells(now, mBounds[position])) {
-        mBounds[position] = now;
+void BroadphaseGrid::Remove(uint32_t position) {
+    const Place& place = mPlaces[position];
+    if (place.mKind == Kind::Large) {
+        auto found = std::lower_bound(mLarge.begin(), mLarge.end(), position);
+        if (found != mLarge.end() && *found == position) mLarge.erase(found);
         return;
     }
-    Remove(position);
+    if (place.mKind != Kind::Cells) return;
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                const uint32_t cell = mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) mCells.Remove(cell, position);
+            }
+        }
+    }
+}
+
+void BroadphaseGrid::MarkCells(uint32_t position, int delta) {
+    const Place& place = mPlaces[position];
+    if (place.mKind != Kind::Cells) return;
+    if (KeepsCells(position)) {
+        const std::size_t covered = CellCount(place.mRange);
+        for (std::size_t k = 0; k < covered; ++k) mCells.Mark(mCellIds[position * kKeptCells + k], delta);
+        return;
+    }
+    const Range& r = place.mRange;
+    for (int x = r.mLow[0]; x <= r.mHigh[0]; ++x) {
+        for (int y = r.mLow[1]; y <= r.mHigh[1]; ++y) {
+            for (int z = r.mLow[2]; z <= r.mHigh[2]; ++z) {
+                const uint32_t cell = mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) mCells.Mark(cell, delta);
+            }
+        }
+    }
+}
+
+void BroadphaseGrid::Move(uint32_t position, const ColliderBounds& now) {
+    // Most colliders stand still: the same bounds keep the same cells.
+    if (SameBounds(now, mBounds[position])) return;
     mBounds[position] = now;
+    const Place place = PlaceOf(now);
+    if (SamePlace(place, mPlaces[position])) return;
+    const bool moved = !mPushStamp.empty() && mPushStamp[position] != 0;
+    if (moved) MarkCells(position, -1);
+    Remove(position);
+    mPlaces[position] = place;
     Insert(position);
+    if (moved) MarkCells(position, 1);
+}
+
+void BroadphaseGrid::Refresh(uint32_t position) {
+    if (!mBuilt || position >= mColliders.size()) return;
+    Move(position, ColliderBounds::Of(*mColliders[position]));
+}
+
+void BroadphaseGrid::NotePush(uint32_t position, uint64_t stamp) {
+    if (!mBuilt || position >= mColliders.size()) return;
+    Refresh(position);
+    if (mPushStamp.size() != mColliders.size()) mPushStamp.assign(mColliders.size(), 0);
+    if (mPushStamp[position] == 0) {
+        MarkCells(position, 1);
+        mMovedList.push_back(position);
+    }
+    mPushStamp[position] = std::max<uint64_t>(stamp, 1);
+}
+
+void BroadphaseGrid::ForgetPushesUpTo(uint64_t stamp) {
+    std::size_t kept = 0;
+    for (uint32_t position : mMovedList) {
+        if (mPushStamp[position] > stamp) {
+            mMovedList[kept++] = position;
+            continue;
+        }
+        MarkCells(position, -1);
+        mPushStamp[position] = 0;
+    }
+    mMovedList.resize(kept);
 }
 
 int BroadphaseGrid::PositionOf(const Collider* collider) const {
@@ -228,12 +383,71 @@ void BroadphaseGrid::Emit(uint32_t position, const ColliderBounds& box, std::vec
     if (mBounds[position].Overlaps(box)) out.push_back(position);
 }
 
-void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) {
+void BroadphaseGrid::EmitLarge(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out) {
+    for (uint32_t position : mLarge) {
+        if (!onlyMoved || mPushStamp[position] != 0) Emit(position, box, out);
+    }
+}
+
+void BroadphaseGrid::EmitCell(uint32_t cell, const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (onlyMoved && mCells.Marked(cell) == 0) return;
+    const uint32_t* entries = mCells.Begin(cell);
+    for (uint32_t k = 0, n = mCells.Count(cell); k < n; ++k) {
+        if (!onlyMoved || mPushStamp[entries[k]] != 0) Emit(entries[k], box, out);
+    }
+}
+
+// False when nothing can be found; otherwise a new query stamp is taken.
+bool BroadphaseGrid::StartQuery(std::vector<uint32_t>& out) {
     out.clear();
-    if (box.mEmpty) return;
+    if (mBounds.empty()) return false;
+    if (mPushStamp.size() != mColliders.size()) mPushStamp.assign(mColliders.size(), 0);
     if (++mQuery == 0) {
         std::fill(mStamp.begin(), mStamp.end(), 0);
         mQuery = 1;
+    }
+    return true;
+}
+
+void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out) { QueryBox(box, false, out); }
+
+void BroadphaseGrid::QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out) {
+    if (mMovedList.empty()) {
+        out.clear();
+        return;
+    }
+    QueryBox(box, true, out);
+}
+
+void BroadphaseGrid::QueryAround(uint32_t position, std::vector<uint32_t>& out) {
+    QueryKeptCells(position, false, out);
+}
+
+void BroadphaseGrid::QueryMovedAround(uint32_t position, std::vector<uint32_t>& out) {
+    if (mMovedList.empty()) {
+        out.clear();
+        return;
+    }
+    QueryKeptCells(position, true, out);
+}
+
+void BroadphaseGrid::QueryKeptCells(uint32_t position, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (!KeepsCells(position)) {
+        QueryBox(mBounds[position], onlyMoved, out);
+        return;
+    }
+    if (!StartQuery(out)) return;
+    const ColliderBounds& box = mBounds[position];
+    EmitLarge(box, onlyMoved, out);
+    const std::size_t covered = CellCount(mPlaces[position].mRange);
+    for (std::size_t k = 0; k < covered; ++k) EmitCell(mCellIds[position * kKeptCells + k], box, onlyMoved, out);
+    std::sort(out.begin(), out.end());
+}
+
+void BroadphaseGrid::QueryBox(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (box.mEmpty || !StartQuery(out)) {
+        out.clear();
+        return;
     }
     Range range;
     const bool ranged = CellRange(box, range);
@@ -243,18 +457,22 @@ void BroadphaseGrid::Query(const ColliderBounds& box, std::vector<uint32_t>& out
         if (cells > kMaxQueryCells) break;
     }
     if (!ranged || cells > kMaxQueryCells) {
+        if (onlyMoved) {
+            for (uint32_t position : mMovedList) Emit(position, box, out);
+            std::sort(out.begin(), out.end());
+            return;
+        }
         for (uint32_t i = 0; i < mBounds.size(); ++i) {
             if (mBounds[i].Overlaps(box)) out.push_back(i);
         }
         return;
     }
-    for (uint32_t position : mLargeList) Emit(position, box, out);
+    EmitLarge(box, onlyMoved, out);
     for (int x = range.mLow[0]; x <= range.mHigh[0]; ++x) {
         for (int y = range.mLow[1]; y <= range.mHigh[1]; ++y) {
             for (int z = range.mLow[2]; z <= range.mHigh[2]; ++z) {
-                auto cell = mCells.find(KeyOf(x, y, z));
-                if (cell == mCells.end()) continue;
-                for (uint32_t position : cell->second) Emit(position, box, out);
+                const uint32_t cell = mCells.Find(KeyOf(x, y, z));
+                if (cell != BroadphaseGridCells::kNoCell) EmitCell(cell, box, onlyMoved, out);
             }
         }
     }

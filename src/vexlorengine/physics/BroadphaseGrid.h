@@ -12,7 +12,16 @@
  * Colliders much larger than a cell (floors, walls) are kept apart and
  * checked against every query; a query box that covers too many cells falls
  * back to a scan of the bounds.
+ *
+ * The grid also knows the colliders pushed since a given push of the pass,
+ * and each cell how many of them it holds (QueryMoved), so that a collider
+ * that neither moved nor touched anything in the previous round looks only
+ * at those, mostly by finding none in its cells. A collider of the list
+ * asking about its own bounds (the Around queries) reaches its cells
+ * without a table look-up.
  */
+#include "vexlorengine/physics/BroadphaseGridCells.h"
+
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -34,42 +43,89 @@ struct ColliderBounds {
 
 class BroadphaseGrid {
 public:
-    void Build(const std::deque<Collider*>& list);
+    // pass and pushedAfter: the pass's number and the push count after
+    // which a collider counts as moved (see Collider::mPushedAt); pass 0
+    // takes no collider as moved.
+    void Build(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0);
     // Ready for a new pass over the list: rebuilt when the list changed,
     // otherwise only the colliders that moved to other cells move.
-    void Prepare(const std::deque<Collider*>& list);
+    void Prepare(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0);
     // The positions in the list of the colliders whose bounds overlap box, ascending.
     void Query(const ColliderBounds& box, std::vector<uint32_t>& out);
+    // The same among the colliders pushed after the last ForgetPushesUpTo.
+    void QueryMoved(const ColliderBounds& box, std::vector<uint32_t>& out);
+    // Query and QueryMoved for the bounds kept for the collider at that position.
+    void QueryAround(uint32_t position, std::vector<uint32_t>& out);
+    void QueryMovedAround(uint32_t position, std::vector<uint32_t>& out);
     // The collider at that position moved: its bounds and cells follow it.
     void Refresh(uint32_t position);
+    // The same for a push, the pass's push count then being stamp.
+    void NotePush(uint32_t position, uint64_t stamp);
+    // Pushes up to stamp no longer count as moves.
+    void ForgetPushesUpTo(uint64_t stamp);
     // The collider's position in the list, or -1.
     int PositionOf(const Collider* collider) const;
+    // The bounds kept for the collider at that position: its current ones
+    // when the list holds each collider once (a collider listed twice is
+    // followed at one of its positions only, and so are its pushes).
+    const ColliderBounds& BoundsAt(uint32_t position) const { return mBounds[position]; }
+    bool ListsEachColliderOnce() const { return mUnique; }
 
 private:
-    using CellKey = uint64_t;
+    using CellKey = BroadphaseGridCells::Key;
     struct Range {
         int mLow[3];
         int mHigh[3];
     };
+    // Where a collider is kept: nowhere (no shapes), in the cells of its
+    // range, or in the large list.
+    enum class Kind : uint8_t { None, Cells, Large };
+    struct Place {
+        Range mRange;
+        Kind mKind = Kind::None;
+    };
+    // Up to this many cells of a collider are remembered with it.
+    static constexpr int kKeptCells = 8;
 
     void ChooseCellSize();
     bool CellRange(const ColliderBounds& box, Range& range) const;
+    Place PlaceOf(const ColliderBounds& box) const;
+    static bool SamePlace(const Place& a, const Place& b);
+    static bool SameBounds(const ColliderBounds& a, const ColliderBounds& b);
     static CellKey KeyOf(int x, int y, int z);
     bool SameList(const std::deque<Collider*>& list) const;
-    bool SameCells(const ColliderBounds& a, const ColliderBounds& b) const;
+    void GatherPushes(uint64_t pass, uint64_t pushedAfter);
+    void Move(uint32_t position, const ColliderBounds& now);
     void Insert(uint32_t position);
     void Remove(uint32_t position);
+    // Adds delta to the moved count of each cell of the collider.
+    void MarkCells(uint32_t position, int delta);
+    static std::size_t CellCount(const Range& range);
+    bool KeepsCells(uint32_t position) const;
+    bool StartQuery(std::vector<uint32_t>& out);
+    void QueryBox(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out);
+    void QueryKeptCells(uint32_t position, bool onlyMoved, std::vector<uint32_t>& out);
+    void EmitLarge(const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out);
+    void EmitCell(uint32_t cell, const ColliderBounds& box, bool onlyMoved, std::vector<uint32_t>& out);
     void Emit(uint32_t position, const ColliderBounds& box, std::vector<uint32_t>& out);
+    // Every collider placed again from its kept bounds, the runs packed.
+    void Relayout();
 
     bool mBuilt = false;
+    bool mUnique = true;
     float mCellSize = 1.0f;
     std::vector<Collider*> mColliders;
     std::vector<ColliderBounds> mBounds;
-    // Whether the collider sits in the large list instead of the cells.
-    std::vector<uint8_t> mLarge;
-    std::vector<uint32_t> mLargeList;
+    std::vector<Place> mPlaces;
     std::vector<uint32_t> mStamp;
     uint32_t mQuery = 0;
-    std::unordered_map<CellKey, std::vector<uint32_t>> mCells;
+    BroadphaseGridCells mCells;
+    std::vector<uint32_t> mLarge;
+    // kKeptCells cell indices for each collider, filled for those covering no more.
+    std::vector<uint32_t> mCellIds;
+    // The latest push of each collider pushed since the last
+    // ForgetPushesUpTo (0: none), and those colliders.
+    std::vector<uint64_t> mPushStamp;
+    std::vector<uint32_t> mMovedList;
     std::unordered_map<const Collider*, uint32_t> mPositions;
 };

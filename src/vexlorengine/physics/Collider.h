@@ -79,6 +79,10 @@ public:
     // since it is read for nearly every pair the pass looks at).
     uint64_t mPushedInPass = 0;
     uint64_t mPushedAt = 0;
+    // The last two collision rounds in which this collider was the first
+    // side of a contact, kept beside the push for the same reason.
+    uint64_t mTouchedInRound = 0;
+    uint64_t mTouchedInRoundBefore = 0;
 
 private:
     ColliderShape* NewShape(ColliderType type, const glm::vec3& scale);

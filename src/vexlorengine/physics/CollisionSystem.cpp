@@ -500,8 +500,8 @@ void CollisionSystem::StartPass() {
     mPreviousIterationStart = 0;
     mIterationContacts.clear();
     mPreviousIterationContacts.clear();
-    mIterationContactFirsts.clear();
-    mPreviousIterationContactFirsts.clear();
+    // A gap, so that no round of an earlier pass counts as this pass's previous one.
+    mRound += 2;
 }
 
 void CollisionSystem::StartIteration(uint64_t iteration) {
@@ -510,8 +510,8 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
     mIterationStart = mPushCount;
     mPreviousIterationContacts.swap(mIterationContacts);
     mIterationContacts.clear();
-    mPreviousIterationContactFirsts.swap(mIterationContactFirsts);
-    mIterationContactFirsts.clear();
+    ++mRound;
+    for (BroadphaseGrid* grid : mBuiltGrids) grid->ForgetPushesUpTo(mPreviousIterationStart);
 }
 
 // Whether any pair of the collider's may need a test in this iteration
@@ -519,16 +519,34 @@ void CollisionSystem::StartIteration(uint64_t iteration) {
 // broadphase query.
 bool CollisionSystem::MayNeedTests(const Collider* first) const {
     if (mIteration == 0 || mPushCount > mPreviousIterationStart) return true;
-    return mPreviousIterationContactFirsts.count(first) != 0;
+    return TouchedInPreviousRound(first);
 }
 
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
     BroadphaseGrid& grid = mGrids[&list];
     if (std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &grid) == mBuiltGrids.end()) {
-        grid.Prepare(list);
+        grid.Prepare(list, mPassNumber, mPreviousIterationStart);
         mBuiltGrids.push_back(&grid);
     }
     return grid;
+}
+
+// The candidates in grid for the collider at position in the list whose grid is own (or null).
+void CollisionSystem::FindCandidates(BroadphaseGrid& grid, const BroadphaseGrid* own, const Collider* collider,
+                                     uint32_t position, bool onlyMoved, std::vector<uint32_t>& out) {
+    if (own == &grid) {
+        onlyMoved ? grid.QueryMovedAround(position, out) : grid.QueryAround(position, out);
+        return;
+    }
+    const ColliderBounds box = own ? own->BoundsAt(position) : ColliderBounds::Of(*collider);
+    onlyMoved ? grid.QueryMoved(box, out) : grid.Query(box, out);
+}
+
+const BroadphaseGrid* CollisionSystem::BuiltGridOf(const std::deque<Collider*>& list) const {
+    auto found = mGrids.find(&list);
+    if (found == mGrids.end()) return nullptr;
+    const bool built = std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &found->second) != mBuiltGrids.end();
+    return built ? &found->second : nullptr;
 }
 
 // A test of a pair repeats the last one when neither side moved since the
@@ -538,6 +556,13 @@ bool CollisionSystem::NeedsTest(const Collider* a, const Collider* b) const {
     if (mIteration == 0) return true;
     return MovedSincePreviousIteration(a) || MovedSincePreviousIteration(b) ||
            mPreviousIterationContacts.count(ContactKey(a, b)) != 0;
+}
+
+// Whether the collider was the first side of a contact in the previous round of this pass.
+bool CollisionSystem::TouchedInPreviousRound(const Collider* collider) const {
+    const uint64_t previous = mRound - 1;
+    return collider->mTouchedInRound == previous ||
+           (collider->mTouchedInRound == mRound && collider->mTouchedInRoundBefore == previous);
 }
 
 bool CollisionSystem::MovedSincePreviousIteration(const Collider* collider) const {
@@ -556,7 +581,7 @@ void CollisionSystem::NoteMoved(GameObject* object) {
             collider->mPushedAt = mPushCount;
             for (BroadphaseGrid* grid : mBuiltGrids) {
                 const int position = grid->PositionOf(collider);
-                if (position >= 0) grid->Refresh(static_cast<uint32_t>(position));
+                if (position >= 0) grid->NotePush(static_cast<uint32_t>(position), mPushCount);
             }
         }
         for (GameObject* child : current->mChildList) {
@@ -572,19 +597,39 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
         return;
     }
     BroadphaseGrid& grid = GridFor(second);
+    const bool uniqueList = grid.ListsEachColliderOnce();
+    // The grid of the first list, when this pass has one, keeps each of its
+    // colliders' current bounds already.
+    const BroadphaseGrid* own = BuiltGridOf(first);
+    if (own && !own->ListsEachColliderOnce()) own = nullptr;
     std::vector<uint32_t> candidates;
     CollisionContact contact;
     for (std::size_t i = 0; i < first.size(); ++i) {
+        // Most colliders are only looked at: their memory is asked for ahead.
+        if (i + 8 < first.size()) {
+            __builtin_prefetch(first[i + 8]);
+            __builtin_prefetch(&first[i + 8]->mPushedInPass);
+        }
         Collider* aCollider = first[i];
         if (!aCollider->mEnabled || !MayNeedTests(aCollider)) continue;
+        // Still since the previous round began and touching nothing then:
+        // only the colliders that moved since can give it a test.
+        bool onlyMoved = mIteration != 0 && uniqueList && !MovedSincePreviousIteration(aCollider) &&
+                         !TouchedInPreviousRound(aCollider);
         for (const std::unique_ptr<ColliderShape>& a : aCollider->mShapes) {
-            OwnerPose aPose = a->GetOwnerPose();
-            grid.Query(ColliderBounds::Of(*aCollider), candidates);
+            FindCandidates(grid, own, aCollider, static_cast<uint32_t>(i), onlyMoved, candidates);
+            // Read when the first pair is tested: most colliders find none to test.
+            OwnerPose aPose;
+            bool posed = false;
             for (std::size_t c = 0; c < candidates.size(); ++c) {
                 const uint32_t j = candidates[c];
                 Collider* bCollider = second[j];
                 if (bCollider == aCollider || !bCollider->mEnabled || bCollider->mShapes.empty()) continue;
                 if (!NeedsTest(aCollider, bCollider)) continue;
+                if (!posed) {
+                    aPose = a->GetOwnerPose();
+                    posed = true;
+                }
                 const OwnerPose bPose = bCollider->mShapes.front()->GetOwnerPose();
                 for (const std::unique_ptr<ColliderShape>& b : bCollider->mShapes) {
                     if (!a->Intersects(aPose, *b, bPose, &contact)) continue;
@@ -592,7 +637,8 @@ void CollisionSystem::CheckCollisions(std::deque<Collider*>& first, std::deque<C
                     if (!ResolveContact(*a, *b, contact)) break;
                     aPose = a->GetOwnerPose();
                     // Pushed: the rest of the list is looked up again around the new place.
-                    grid.Query(ColliderBounds::Of(*aCollider), candidates);
+                    onlyMoved = false;
+                    FindCandidates(grid, own, aCollider, static_cast<uint32_t>(i), false, candidates);
                     c = static_cast<std::size_t>(std::upper_bound(candidates.begin(), candidates.end(), j) -
                                                  candidates.begin()) - 1;
                     break;
@@ -633,7 +679,10 @@ bool CollisionSystem::ResolveContact(const ColliderShape& a, const ColliderShape
     ++mContactCount;
     AddContactPair(aCollider, bCollider);
     mIterationContacts.insert(ContactKey(aCollider, bCollider));
-    mIterationContactFirsts.insert(aCollider);
+    if (aCollider->mTouchedInRound != mRound) {
+        aCollider->mTouchedInRoundBefore = aCollider->mTouchedInRound;
+        aCollider->mTouchedInRound = mRound;
+    }
     if (a.mGhost || b.mGhost) return false;
     RigidBody* bodyA = BodyOf(aCollider);
     RigidBody* bodyB = BodyOf(bCollider);

@@ -175,9 +175,14 @@ private:
     static std::vector<ShapePlace> PlacesOf(const Collider* collider);
     static bool SamePlaces(const std::vector<ShapePlace>& a, const std::vector<ShapePlace>& b);
     BroadphaseGrid& GridFor(const std::deque<Collider*>& list);
+    // The list's grid when this pass prepared one, or null.
+    const BroadphaseGrid* BuiltGridOf(const std::deque<Collider*>& list) const;
+    static void FindCandidates(BroadphaseGrid& grid, const BroadphaseGrid* own, const Collider* collider,
+                               uint32_t position, bool onlyMoved, std::vector<uint32_t>& out);
     bool NeedsTest(const Collider* a, const Collider* b) const;
     bool MayNeedTests(const Collider* first) const;
     bool MovedSincePreviousIteration(const Collider* collider) const;
+    bool TouchedInPreviousRound(const Collider* collider) const;
     void NoteMoved(GameObject* object);
     bool ResolveContact(const ColliderShape& a, const ColliderShape& b, const CollisionContact& contact);
 
@@ -193,10 +198,11 @@ private:
     uint64_t mPreviousIterationStart = 0;
     std::unordered_set<ContactPairKey, ContactPairHash> mIterationContacts;
     std::unordered_set<ContactPairKey, ContactPairHash> mPreviousIterationContacts;
-    // The first sides of those contacts: a collider that is none of them,
-    // in an iteration after one without a push, has no pair to test again.
-    std::unordered_set<const Collider*> mIterationContactFirsts;
-    std::unordered_set<const Collider*> mPreviousIterationContactFirsts;
+    // The rounds of all passes, numbered on; the first sides of those
+    // contacts keep the rounds they were found in (Collider::mTouchedInRound):
+    // a collider that is none of them, in an iteration after one without a
+    // push, has no pair to test again.
+    uint64_t mRound = 0;
     // The pairs of mPendingPairs, to keep each pair once without a search.
     std::unordered_set<ContactPairKey, ContactPairHash> mPendingSet;
     // The pairs the last frame reported, and each of their colliders' shape
