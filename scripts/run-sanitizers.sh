@@ -77,9 +77,17 @@ build_fuzz() {
 # and saves, a restart, the menu into a level, a kill after a new game.
 program_runs='^e2e\.(startup_and_shutdown|editor_camera_everywhere|level_edit_play_save|hostile_save|restart_level|overlay_chord_in_edit|levels_menu_to_level|killed_run_keeps_progress)$'
 
+# Over the shipped Menu level this picture test ends, after it passed, in a
+# crash of LeakSanitizer's own thread tracer at exit (it reads a stale dynamic
+# TLS entry left by a driver module: "Tracer caught signal 11"). It runs with
+# the leak check off and the address and UB checks on.
+no_leak_check='^RenderComponentsFrameTest\.SkippingTheOutlinePassLeavesThePictureAsItWas$'
+
 test_asan() {
   local status=0
-  ctest --test-dir build-asan -L unit --output-on-failure -j"$per_tree" --timeout 300 || status=1
+  ctest --test-dir build-asan -L unit -E "$no_leak_check" --output-on-failure -j"$per_tree" --timeout 300 || status=1
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan -R "$no_leak_check" --output-on-failure \
+    --timeout 300 || status=1
   ctest --test-dir build-asan -R "$program_runs" --output-on-failure -j"$per_tree" --timeout 300 || status=1
   local leak_check=0
   ROVLET_BIN="$PWD/build-asan/rovlet" SOURCE_ASSETS="$PWD/assets" bash tests/sanitizers/leak_fails_the_run.sh ||
