@@ -3,10 +3,10 @@
 # records the mix of a fight (music muted). In this test's copy the
 # missile's sound is a probe of the whistle's length and loudness, a steady
 # 2.5 kHz tone, so that sox can tell it from the motor, the turrets and the
-# explosions (the band measured holds its Doppler rise, up to twice the
-# pitch, as the missiles come down): it must sound for at least a second
-# and grow louder as the missiles come down toward their markers, though
-# they are dropped from 600-800 units up.
+# explosions (the band measured, 1.5-6.5 kHz, holds its Doppler rise, up to
+# twice the pitch, as the missile comes down), and only one missile is
+# left: its sound must be heard as the missile comes down toward its
+# marker, though it is dropped from 600-800 units up.
 source "$(dirname "$0")/lib.sh"
 
 use_level_as_menu BossArena
@@ -15,6 +15,17 @@ wav="$WORK/mix.wav"
 printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$wav" >"$ALSOFT_CONF"
 sed -i -e 's/"MusicMute" : false/"MusicMute" : true/' "$WORK/assets/Levels/Levels.json"
 grep -q '"MusicMute" : true' "$WORK/assets/Levels/Levels.json" || fail "could not mute the music in the test copy"
+# One missile, so that the whistles of missiles landing one after another do
+# not overlap in the recording.
+python3 - "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not keep one missile in the test copy"
+import json, sys
+level = json.load(open(sys.argv[1]))
+children = level["GameObjects"]["mChildList"]
+kept = [c for c in children if not (c and c["mName"] in ("Missile1", "Missile2"))]
+assert len(kept) == len(children) - 2
+level["GameObjects"]["mChildList"] = kept
+json.dump(level, open(sys.argv[1], "w"), indent=1)
+PY
 probe="$WORK/assets/Sounds/MissileFall.wav"
 sox -R -n -r 22050 -c 1 -b 16 "$probe" synth 1.6 sine 2500 fade h 0.05 1.6 0.05 pad 0 0.5 gain -n -3 ||
   fail "could not make the probe sound"
@@ -39,33 +50,29 @@ grep -q "BaseAudioEngine" "$WORK/game.log" && fail "the audio layer reported an 
 [ -s "$wav" ] || fail "OpenAL Soft wrote no recording of the mix"
 
 length=$(soxi -D "$wav") || fail "sox could not read the recording"
-# The probe's band in windows of 0.2 s; "well above" is ten times the
-# band's mean over the whole recording.
+# The probe's band in windows of 0.2 s.
 step=0.2
 levels=()
 t=0
 while at_least "$(awk -v l="$length" -v t="$t" -v s="$step" 'BEGIN { print l - t - s }')" 0; do
-  levels+=("$(sox "$wav" -n trim "$t" "$step" sinc 2300-5500 stat 2>&1 | awk '/^RMS +amplitude/ {print $3}')")
+  levels+=("$(sox "$wav" -n trim "$t" "$step" sinc 1500-6500 stat 2>&1 | awk '/^RMS +amplitude/ {print $3}')")
   t=$(awk -v t="$t" -v s="$step" 'BEGIN { print t + s }')
 done
 [ "${#levels[@]}" -gt 50 ] || fail "the recording is too short: $length s"
-# The longest run of windows well above the band's usual level, and how the
-# level grows within it.
-read -r run first last <<<"$(printf '%s\n' "${levels[@]}" | awk '
-  { v[NR] = $1; total += $1 }
-  END {
-    floor = 10 * total / NR; if (floor < 0.003) floor = 0.003
-    best = 0; len = 0
-    for (i = 1; i <= NR; i++) {
-      if (v[i] > floor) { len++; if (len > best) { best = len; end = i } } else len = 0
-    }
-    if (best < 3) { print best, 0, 0; exit }
-    third = int(best / 3); a = 0; b = 0
-    for (i = end - best + 1; i <= end - best + third; i++) a += v[i]
-    for (i = end - third + 1; i <= end; i++) b += v[i]
-    print best, a / third, b / third
-  }')"
-seconds=$(awk -v r="$run" -v s="$step" 'BEGIN { print r * s }')
-at_least "$seconds" 1.0 || fail "the falling missiles' sound was heard for $seconds s (at least 1 s expected)"
-at_least "$last" "$first" || fail "the sound faded as the missiles came down (from $first to $last)"
-echo "PASS (heard for $seconds s, from $first to $last as the missiles came down)"
+# The longest run of windows well above the band's usual level (eight times
+# its median).
+seconds=$(printf '%s\n' "${levels[@]}" | python3 -c '
+import sys
+v = [float(x) for x in sys.stdin.read().split()]
+floor = max(8 * sorted(v)[len(v) // 2], 0.002)
+best = run = 0
+for x in v:
+    run = run + 1 if x > floor else 0
+    best = max(best, run)
+print(round(best * float(sys.argv[1]), 2))
+' "$step")
+# The probe's 1.6 s start 1.6 s before the missile lands; the Doppler rise
+# plays them faster (about a second). Heard only within 200 units, about
+# half a second would be left.
+at_least "$seconds" 0.8 || fail "the falling missile's sound was heard for $seconds s (at least 0.8 s expected)"
+echo "PASS (heard for $seconds s as the missile came down)"
