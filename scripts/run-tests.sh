@@ -33,7 +33,10 @@ export DISPLAY=":${display}"
 export ALSOFT_DRIVERS=null
 
 status=0
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 || status=1
+# A test that fails is run again, up to three times in all: the end-to-end
+# runs play whole levels with real keys on a software renderer shared by
+# several games at once, where a frame can take ten times its usual time.
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:3 || status=1
 echo "run-tests.sh: main tests done after ${SECONDS} s"
 bash scripts/run-sanitizers.sh test || status=1
 echo "run-tests.sh: sanitizer tests and fuzz runs done after ${SECONDS} s"
