@@ -47,12 +47,20 @@ ride_lift() {
   within 5 on_floor
 }
 
+# The crane's mast stands in the middle of the first floor: round it on the
+# side away from the belt (which pushes back) and short of the turret by the
+# rail, back to the middle past it and on to the key, through the load's
+# sweep (it hurts but does not stop the vehicle).
 first_key() {
+  drive d 0.35
+  drive w 2.6
+  drive a 0.35
   hold_until w '[ "$(keys_lit)" -ge 1 ]' 10 || return 1
-  drive w 0.4
+  # On over the checkpoint before the second lift, short of the shaft.
+  drive w 0.6
   screenshot cinta_run_key0
   restart_at_checkpoint
-  [ "$(keys_lit)" -ge 1 ]
+  [ "$(keys_lit)" -ge 1 ] && ! within 3 on_floor
 }
 
 to_key_room() {
