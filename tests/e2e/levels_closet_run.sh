@@ -25,6 +25,19 @@ past_the_gap() {
   at_least "$(region_fraction where "$STRIP" "r > 0.4 && r < 0.65 && g > 0.3 && b < 0.3")" 0.9
 }
 
+# The middle of the picture, above the vehicle: riding the moving shelf, the
+# shelves ahead grow from shot to shot; standing, only small things (the
+# screws turning) change.
+VIEW="640x240+320+240"
+view_changes() {
+  shot view_a
+  sleep 0.3
+  shot view_b
+  changed_pixels view_a view_b "$VIEW"
+}
+riding() { [ "$(view_changes)" -gt 5000 ]; }
+standing() { [ "$(view_changes)" -lt 2000 ]; }
+
 # 1: along the first shelf through the kamikazes to the first key and the
 # checkpoint before the gap.
 first_key() {
@@ -35,12 +48,17 @@ first_key() {
 }
 
 # 2: onto the shelf when it waits at the near side, carried across, off
-# onto the middle shelf and its checkpoint.
+# onto the middle shelf and its checkpoint. The vehicle stops within a short
+# way once the key is let go: it must be driven onto the shelf's middle, as a
+# vehicle left across the shelf's edge stays behind on the first shelf. Off
+# it goes once the view has moved and come to rest again, that is when the
+# shelf has carried it to the far side, however long the ride took.
 gap() {
   wait_until "shelf_at away" 15 "the moving shelf did not leave the near side"
   wait_until "shelf_at near" 15 "the moving shelf did not come to the near side"
-  drive w 0.5
-  sleep 4
+  drive w 0.7
+  within 6 riding || return 1
+  within 8 standing || return 1
   screenshot closet_run_carried
   drive w 0.8
   restart_at_checkpoint
