@@ -33,16 +33,30 @@ ground() {
   ! within 3 on_floor
 }
 
+# Seen from a lift at the top, the upper floor lies ahead of the vehicle;
+# at the bottom and on the way up the wall below that floor fills the view.
+floor_ahead() {
+  shot ahead
+  at_least "$(region_fraction ahead "300x20+490+390" "r > 0.3 && g > 0.3 && b - r < 0.08")" 0.5
+}
+
+# Standing at the top, the crane turning and the screws floating near by
+# change a few thousand pixels of the view from shot to shot; the lift
+# moving changes tens of thousands.
+lift_resting() { [ "$(view_changes)" -lt 12000 ]; }
+
 # From the checkpoint before a shaft: onto the lift when it waits at the
 # bottom (the wall under the upper floor stops the vehicle on it), up, and
-# off onto the upper floor's first checkpoint.
+# off onto the upper floor's first checkpoint once the lift stands at the
+# top (it waits there a short while only).
 ride_lift() {
-  within 15 "lift_at away" || return 1
-  within 15 "lift_at bottom" || return 1
+  within 15 "lift_at away" || { echo "the lift did not leave the bottom"; return 1; }
+  within 15 "lift_at bottom" || { echo "the lift did not come to the bottom"; return 1; }
   drive w 1.2
-  sleep 5
+  forget_view
+  within 12 "floor_ahead && lift_resting" || { echo "the lift did not stand at the top"; return 1; }
   screenshot "cinta_run_$1"
-  drive w 0.8
+  drive w 1.0
   restart_at_checkpoint
   within 5 on_floor
 }

@@ -25,19 +25,6 @@ past_the_gap() {
   at_least "$(region_fraction where "$STRIP" "r > 0.4 && r < 0.65 && g > 0.3 && b < 0.3")" 0.9
 }
 
-# The middle of the picture, above the vehicle: riding the moving shelf, the
-# shelves ahead grow from shot to shot; standing, only small things (the
-# screws turning) change.
-VIEW="640x240+320+240"
-view_changes() {
-  shot view_a
-  sleep 0.3
-  shot view_b
-  changed_pixels view_a view_b "$VIEW"
-}
-riding() { [ "$(view_changes)" -gt 5000 ]; }
-standing() { [ "$(view_changes)" -lt 2000 ]; }
-
 # 1: along the first shelf through the kamikazes to the first key and the
 # checkpoint before the gap.
 first_key() {
@@ -57,10 +44,9 @@ gap() {
   wait_until "shelf_at away" 15 "the moving shelf did not leave the near side"
   wait_until "shelf_at near" 15 "the moving shelf did not come to the near side"
   drive w 0.7
-  within 6 riding || return 1
-  within 8 standing || return 1
+  ride_to_rest || return 1
   screenshot closet_run_carried
-  drive w 0.8
+  drive w 1.0
   restart_at_checkpoint
   within 5 past_the_gap
 }
@@ -74,11 +60,13 @@ second_key() {
   [ "$(keys_lit)" -ge 2 ]
 }
 
-# 4: the button lowers the key room's door; over it to the third key.
+# 4: the button lowers the key room's door; over it to the third key. The
+# vehicle stops soon after the key is let go, so it is held long enough to
+# reach the button ten units on, and as long back to the door.
 third_key() {
-  drive w 0.7
+  drive w 1.0
   sleep 0.5
-  drive s 0.7
+  drive s 1.0
   sleep 5
   screenshot closet_run_door
   hold_until a '[ "$(keys_lit)" -ge 3 ]' 4 || return 1
