@@ -83,8 +83,10 @@ to_key_room() {
 }
 
 # The button drops the load; the door falls; in for the key and out again.
+# The vehicle stops soon after the key is let go: it is held long enough to
+# cross the button ten units on and stop in front of the door.
 second_key() {
-  drive w 0.8
+  drive w 0.9
   sleep 6
   screenshot cinta_run_door
   hold_until a '[ "$(keys_lit)" -ge 2 ]' 4 || return 1
