@@ -77,8 +77,9 @@ first_key() {
   [ "$(keys_lit)" -ge 1 ] && ! within 3 on_floor
 }
 
+# Held long enough to stop past the checkpoint 34 units on, short of the button.
 to_key_room() {
-  drive w 2.0
+  drive w 2.8
   restart_at_checkpoint
 }
 
@@ -96,8 +97,9 @@ second_key() {
   [ "$(keys_lit)" -ge 2 ]
 }
 
+# Past the checkpoint 20 units on, short of the shaft.
 to_last_lift() {
-  drive w 1.3
+  drive w 1.6
   restart_at_checkpoint
 }
 
