@@ -33,36 +33,61 @@ ground() {
   ! within 3 on_floor
 }
 
+# Seen from a lift at the top, the upper floor lies ahead of the vehicle;
+# at the bottom and on the way up the wall below that floor fills the view.
+floor_ahead() {
+  shot ahead
+  at_least "$(region_fraction ahead "300x20+490+390" "r > 0.3 && g > 0.3 && b - r < 0.08")" 0.5
+}
+
+# Standing at the top, the crane turning and the screws floating near by
+# change a few thousand pixels of the view from shot to shot; the lift
+# moving changes tens of thousands.
+lift_resting() { [ "$(view_changes)" -lt 12000 ]; }
+
 # From the checkpoint before a shaft: onto the lift when it waits at the
 # bottom (the wall under the upper floor stops the vehicle on it), up, and
-# off onto the upper floor's first checkpoint.
+# off onto the upper floor's first checkpoint once the lift stands at the
+# top (it waits there a short while only).
 ride_lift() {
-  within 15 "lift_at away" || return 1
-  within 15 "lift_at bottom" || return 1
+  within 15 "lift_at away" || { echo "the lift did not leave the bottom"; return 1; }
+  within 15 "lift_at bottom" || { echo "the lift did not come to the bottom"; return 1; }
   drive w 1.2
-  sleep 5
+  forget_view
+  within 12 "floor_ahead && lift_resting" || { echo "the lift did not stand at the top"; return 1; }
   screenshot "cinta_run_$1"
-  drive w 0.8
+  drive w 1.0
   restart_at_checkpoint
   within 5 on_floor
 }
 
+# The crane's mast stands in the middle of the first floor: round it on the
+# side away from the belt (which pushes back) and short of the turret by the
+# rail, back to the middle past it and on to the key, through the load's
+# sweep (it hurts but does not stop the vehicle).
 first_key() {
+  drive d 0.35
+  drive w 2.6
+  drive a 0.35
   hold_until w '[ "$(keys_lit)" -ge 1 ]' 10 || return 1
-  drive w 0.4
+  # On over the checkpoint before the second lift, short of the shaft.
+  drive w 0.6
   screenshot cinta_run_key0
   restart_at_checkpoint
-  [ "$(keys_lit)" -ge 1 ]
+  [ "$(keys_lit)" -ge 1 ] && ! within 3 on_floor
 }
 
+# Held long enough to stop past the checkpoint 34 units on, short of the button.
 to_key_room() {
-  drive w 2.0
+  drive w 2.8
   restart_at_checkpoint
 }
 
 # The button drops the load; the door falls; in for the key and out again.
+# The vehicle stops soon after the key is let go: it is held long enough to
+# cross the button ten units on and stop in front of the door.
 second_key() {
-  drive w 0.8
+  drive w 0.9
   sleep 6
   screenshot cinta_run_door
   hold_until a '[ "$(keys_lit)" -ge 2 ]' 4 || return 1
@@ -72,8 +97,9 @@ second_key() {
   [ "$(keys_lit)" -ge 2 ]
 }
 
+# Past the checkpoint 20 units on, short of the shaft.
 to_last_lift() {
-  drive w 1.3
+  drive w 1.6
   restart_at_checkpoint
 }
 

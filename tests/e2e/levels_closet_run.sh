@@ -35,14 +35,18 @@ first_key() {
 }
 
 # 2: onto the shelf when it waits at the near side, carried across, off
-# onto the middle shelf and its checkpoint.
+# onto the middle shelf and its checkpoint. The vehicle stops within a short
+# way once the key is let go: it must be driven onto the shelf's middle, as a
+# vehicle left across the shelf's edge stays behind on the first shelf. Off
+# it goes once the view has moved and come to rest again, that is when the
+# shelf has carried it to the far side, however long the ride took.
 gap() {
   wait_until "shelf_at away" 15 "the moving shelf did not leave the near side"
   wait_until "shelf_at near" 15 "the moving shelf did not come to the near side"
-  drive w 0.5
-  sleep 4
+  drive w 0.7
+  ride_to_rest || return 1
   screenshot closet_run_carried
-  drive w 0.8
+  drive w 1.0
   restart_at_checkpoint
   within 5 past_the_gap
 }
@@ -56,11 +60,13 @@ second_key() {
   [ "$(keys_lit)" -ge 2 ]
 }
 
-# 4: the button lowers the key room's door; over it to the third key.
+# 4: the button lowers the key room's door; over it to the third key. The
+# vehicle stops soon after the key is let go, so it is held long enough to
+# reach the button ten units on, and as long back to the door.
 third_key() {
-  drive w 0.7
+  drive w 1.0
   sleep 0.5
-  drive s 0.7
+  drive s 1.0
   sleep 5
   screenshot closet_run_door
   hold_until a '[ "$(keys_lit)" -ge 3 ]' 4 || return 1

@@ -58,6 +58,30 @@ region_fraction() {
   convert "$WORK/$1.png" -crop "$2" +repage -fx "($3) ? 1 : 0" -format "%[fx:mean]" info: 2>/dev/null || echo 0
 }
 
+# The middle of the picture, above the vehicle: riding a moving floor, what
+# lies ahead shifts from shot to shot; standing, only small things (screws
+# turning or floating, a far crane) change.
+# Each call compares a new shot with the one before it, so that a change
+# is seen one shot after it happens; forget_view starts afresh.
+VIEW="640x240+320+240"
+forget_view() { rm -f "$WORK/view_b.png"; }
+view_changes() {
+  if [ -f "$WORK/view_b.png" ]; then mv "$WORK/view_b.png" "$WORK/view_a.png"; else shot view_a; sleep 0.3; fi
+  shot view_b
+  changed_pixels view_a view_b "$VIEW"
+}
+riding() { [ "$(view_changes)" -gt 5000 ]; }
+standing() { [ "$(view_changes)" -lt 2000 ]; }
+
+# Waits, once the vehicle is on a moving floor, until the floor has carried
+# it and come to rest at the far end of its way, however long the ride
+# takes at the frame rate there is; returns 1 when it does not.
+ride_to_rest() {
+  forget_view
+  within 6 riding || { echo "the moving floor did not carry the vehicle away"; return 1; }
+  within 10 standing || { echo "the ride did not come to rest"; return 1; }
+}
+
 # The three key icons at the HUD's top right: how many show a taken key (gold).
 keys_lit() {
   local lit=0 x
