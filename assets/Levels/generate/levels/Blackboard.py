@@ -26,21 +26,24 @@ LANE = 4.0
 
 
 def arena_turret(level, name, xz):
-    t = pieces.turret(level, name, (xz[0], 0.75, xz[1]), rot_y=-90.0, range_=16.0)
-    t.find("Turret").components["Turret"]["mAttackTime"] = 1.6
+    t = pieces.turret(level, name, (xz[0], 0.75, xz[1]), rot_y=-90.0, range_=12.0)
+    t.find("Turret").components["Turret"]["mAttackTime"] = 2.0
     return pieces.on_death(t, "ArenaGate")
 
 
 def arena_flyer(level, name, pos, wakes_at):
-    """A flying turret hovering 4 above the vehicle; its activator (a box
-    6 wide) lies at `wakes_at`, away from where it sleeps."""
+    """A flying turret hovering 3.5 above the vehicle and 16 from it, low
+    and far enough to stay in the middle of the picture; its activator (6
+    along the way, across the whole arena) lies at `wakes_at`, away from
+    where it sleeps."""
     o = pieces.flying_turret(level, name, pos, drops=True)
-    o.components["FlyingTurret"]["mHeight"] = 4.0
+    o.components["FlyingTurret"]["mHeight"] = 3.5
+    o.components["FlyingTurret"]["mChasePlayer"] = {"mRadius": 16.0}
     # The activator is the turret's child: its place and size are in the
     # turret's scaled frame.
     activator = o.find("FlyingActivator")
     activator.pos = tuple((w - p) / k for w, p, k in zip(wakes_at, pos, o.scale))
-    activator.components["Collider"]["Collider 0"]["mScale"] = c.vec(tuple(6.0 / k for k in o.scale))
+    activator.components["Collider"]["Collider 0"]["mScale"] = c.vec(tuple(d / k for d, k in zip((6.0, 4.0, 39.0), o.scale)))
     return pieces.on_death(o, "ArenaGate")
 
 
@@ -96,8 +99,8 @@ def build():
     level.add(screw(level, "Screw3", (78.0, 1.5, 0.0)))
 
     # 4: the arena: four enemies, met one or two at a time along the lane at
-    # z 4; the gate sinks when they are all down. The turrets see 16 units
-    # and fire every 1.6 s, so a vehicle that stops to aim outlives one
+    # z 4; the gate sinks when they are all down. The turrets see 12 units
+    # and fire every 2 s, so a vehicle that stops to aim outlives one
     # turret and one flying turret at 20 frames a second.
     level.add(checkpoint("CheckpointArena", (102.0, 0.0, 0.0), rot_y=90.0))
     # The gate fills the whole opening between the arena's walls.
@@ -108,12 +111,12 @@ def build():
     # Past it, each flying turret wakes as the vehicle reaches its
     # activator on the lane and comes at it from ahead, so it is fought
     # where it hovers, in front of the cannon.
-    for i, x in enumerate((150.0, 158.0)):
-        level.add(arena_flyer(level, "FlyingTurret%d" % i, (x + 14.0, 3.0, LANE), (x, 1.0, LANE)))
-    # The last turret guards the gate; it sees the lane only from the
-    # second flying turret's activator on.
-    level.add(arena_turret(level, "ArenaTurret1", (170.0, LANE)))
-    level.add(key(level, "Key1", (160.0, 1.0, 10.0)))
+    for i, x in enumerate((146.0, 154.0)):
+        level.add(arena_flyer(level, "FlyingTurret%d" % i, (x + 14.0, 3.0, LANE), (x, 1.0, 0.0)))
+    # The last turret guards the gate; from the second flying turret's
+    # activator it is out of sight, so it is met after it.
+    level.add(arena_turret(level, "ArenaTurret1", (174.0, LANE)))
+    level.add(key(level, "Key1", (168.0, 1.0, 10.0)))
     for i in range(4):
         level.add(screw(level, "Screw%d" % (4 + i), (110.0 + 14.0 * i, 1.0, -15.0)))
 
