@@ -168,11 +168,11 @@ fight() {
   return 1
 }
 
-# Along the board, under the hammers to the first key, then onto the
-# checkpoint beside it.
+# Along the board on the side of the checkpoint, under the hammers to the
+# first key, which lies on the checkpoint.
 pit_key() {
-  hold_until w '[ "$(keys_lit)" -ge 1 ]' 14 || return 1
   drive d 0.4
+  hold_until w '[ "$(keys_lit)" -ge 1 ]' 14 || return 1
   restart_at_checkpoint
   [ "$(keys_lit)" -ge 1 ]
 }
@@ -257,7 +257,6 @@ case "${BLACKBOARD_FROM:-}" in
   "") leg 4 pit_key; leg 3 tiles; leg 3 arena ;;
   CheckpointArena) leg 3 arena ;;
 esac
-[ -n "${BLACKBOARD_ONLY:-}" ] && { stop_game; echo "PASS (up to $BLACKBOARD_ONLY)"; exit 0; }
 leg 3 last_key
 leg 2 exit_door
 sleep 2
