@@ -177,18 +177,20 @@ pit_key() {
   [ "$(keys_lit)" -ge 1 ]
 }
 
-# Over the falling tiles, without stopping, to the arena's checkpoint.
+# Over the falling tiles, without stopping, past the arena's checkpoint
+# (the shield stops a vehicle that goes on too far).
 tiles() {
   drive a 0.4
-  drive w 3.2
+  drive w 4.0
   restart_at_checkpoint
   within 5 at_arena_mouth
 }
 
-# Seen from the arena's checkpoint: the shield's cyan straight ahead.
+# Seen from the arena's checkpoint: the shield's cyan straight ahead, more
+# than of it is seen from the pit's checkpoint.
 at_arena_mouth() {
   shot mouth
-  at_least "$(region_fraction mouth "200x80+540+320" "b > 0.6 && g > 0.55 && r < 0.5")" 0.03
+  at_least "$(region_fraction mouth "400x200+440+280" "b > 0.6 && g > 0.55 && r < 0.5")" 0.05
 }
 
 # The shield's cyan in the middle of the picture, before the vehicle.
