@@ -257,6 +257,7 @@ exit_door() {
 start_run Blackboard ${BLACKBOARD_FROM:-}
 case "${BLACKBOARD_FROM:-}" in
   "") leg 4 pit_key; leg 3 tiles; leg 3 arena ;;
+  CheckpointPit) leg 3 tiles; leg 3 arena ;;
   CheckpointArena) leg 3 arena ;;
 esac
 leg 3 last_key

@@ -89,9 +89,10 @@ def build():
         level.add(pieces.hammer(level, "Hammer%d" % i, (40.0 + 7.0 * i, 7.5, 0.0), offset=0.6 * i,
                                 color=CHALK_COLORS[i]))
     # The key lies on the checkpoint past the hammers: who takes it has
-    # passed the checkpoint too.
-    level.add(key(level, "Key0", (58.0, 1.0, 5.0)))
-    level.add(checkpoint("CheckpointPit", (58.0, 0.0, 5.0), rot_y=90.0))
+    # passed the checkpoint too. Both lie beyond the last hammer's sweep, so
+    # a restart there is not struck.
+    level.add(key(level, "Key0", (61.0, 1.0, 5.0)))
+    level.add(checkpoint("CheckpointPit", (61.0, 0.0, 5.0), rot_y=90.0))
 
     # 3: the falling tiles over the pit, edge to edge from one board to the other.
     for i in range(8):
