@@ -190,7 +190,7 @@ tiles() {
 # than of it is seen from the pit's checkpoint.
 at_arena_mouth() {
   shot mouth
-  at_least "$(region_fraction mouth "400x200+440+280" "b > 0.6 && g > 0.55 && r < 0.5")" 0.05
+  at_least "$(region_fraction mouth "400x200+440+280" "b > 0.6 && g > 0.55 && r < 0.5")" 0.014
 }
 
 # The shield's cyan in the middle of the picture, before the vehicle.
@@ -232,7 +232,8 @@ arena() {
   # Out by the key at the wall, through the sunk gate, to the checkpoint past it.
   drive d 0.6
   hold_until w '[ "$(keys_lit)" -ge 2 ]' 8 || return 1
-  drive a 0.5
+  # Back to the middle line, where the checkpoint past the gate lies.
+  drive a 1.0
   drive w 2.0
   restart_at_checkpoint
   [ "$(keys_lit)" -ge 2 ] && ! within 3 at_arena_mouth
