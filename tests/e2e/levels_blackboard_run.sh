@@ -239,7 +239,9 @@ arena() {
   [ "$(keys_lit)" -ge 2 ] && ! within 3 at_arena_mouth
 }
 
+# The last key lies off the middle line toward -z, before the final door.
 last_key() {
+  drive a 0.6
   hold_until w '[ "$(keys_lit)" -ge 3 ]' 6 || return 1
   screenshot blackboard_run_key2
   restart_at_checkpoint
@@ -260,6 +262,7 @@ case "${BLACKBOARD_FROM:-}" in
   "") leg 4 pit_key; leg 3 tiles; leg 3 arena ;;
   CheckpointPit) leg 3 tiles; leg 3 arena ;;
   CheckpointArena) leg 3 arena ;;
+  CheckpointEnd) ;;
 esac
 leg 3 last_key
 leg 2 exit_door
