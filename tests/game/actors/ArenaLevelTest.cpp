@@ -57,21 +57,21 @@ TEST_F(ArenaLevelTest, FlyingTurretsFallToTheHitsTheirLifeAllowsAwakeOrAsleepAnd
     ASSERT_NE(turrets[0], nullptr);
     ASSERT_NE(turrets[1], nullptr);
     const uint32_t ids[] = {turrets[0]->mId, turrets[1]->mId};
-    // The first is woken by driving under it; the second is shot asleep
-    // from the arena's mouth, as a player coming in sees it.
-    PlaceVehicle(glm::vec3(130.0f, 0.1f, 0.0f));
+    // The first is woken by driving into its activator; the second is shot
+    // asleep from short of its own, as a player who sees it ahead may.
+    PlaceVehicle(glm::vec3(146.0f, 0.1f, 0.0f));
     Frames(60);
     ASSERT_TRUE(turrets[0]->GetComponent<FlyingTurret>()->mEnabled) << "woken by its activator";
     for (int shot = 0; shot < 12 && mManager->FindById(ids[0]); ++shot) ShootAt(turrets[0]);
     Frames(50);
     EXPECT_EQ(mManager->FindById(ids[0]), nullptr) << "the woken turret died";
-    PlaceVehicle(glm::vec3(104.0f, 0.1f, 0.0f));
+    PlaceVehicle(glm::vec3(144.0f, 0.1f, 8.0f));
     Frames(5);
     ASSERT_FALSE(turrets[1]->GetComponent<FlyingTurret>()->mEnabled) << "still asleep";
     for (int shot = 0; shot < 12 && turrets[1]->GetComponent<FlyingTurret>()->mLife > 0.0f; ++shot) {
         ShootAt(turrets[1]);
     }
-    PlaceVehicle(glm::vec3(150.0f, 0.1f, 0.0f));
+    PlaceVehicle(glm::vec3(154.0f, 0.1f, 0.0f));
     Frames(50);
     EXPECT_EQ(mManager->FindById(ids[1]), nullptr) << "shot down asleep, it died and its activator did not raise it";
     EXPECT_EQ(battle->mEnemiesCount, before - 2) << "each death counts for the gate";

@@ -22,6 +22,31 @@ def chalk_line(name, x0, x1, z, y=0.02):
     return shape(name, color=CHALK, pos=((x0 + x1) / 2, y, z), scale=(x1 - x0, 0.02, 0.25), plain=True)
 
 
+LANE = 4.0
+
+
+def arena_turret(level, name, xz):
+    t = pieces.turret(level, name, (xz[0], 0.75, xz[1]), rot_y=-90.0, range_=12.0)
+    t.find("Turret").components["Turret"]["mAttackTime"] = 2.0
+    return pieces.on_death(t, "ArenaGate")
+
+
+def arena_flyer(level, name, pos, wakes_at):
+    """A flying turret hovering 3.5 above the vehicle and 16 from it, low
+    and far enough to stay in the middle of the picture; its activator (6
+    along the way, across the whole arena) lies at `wakes_at`, away from
+    where it sleeps."""
+    o = pieces.flying_turret(level, name, pos, drops=True)
+    o.components["FlyingTurret"]["mHeight"] = 3.5
+    o.components["FlyingTurret"]["mChasePlayer"] = {"mRadius": 16.0}
+    # The activator is the turret's child: its place and size are in the
+    # turret's scaled frame.
+    activator = o.find("FlyingActivator")
+    activator.pos = tuple((w - p) / k for w, p, k in zip(wakes_at, pos, o.scale))
+    activator.components["Collider"]["Collider 0"]["mScale"] = c.vec(tuple(d / k for d, k in zip((6.0, 4.0, 39.0), o.scale)))
+    return pieces.on_death(o, "ArenaGate")
+
+
 def build():
     level = Level("Blackboard", DESCRIPTION, clear_color=(0.85, 0.85, 0.8), skybox="Whiteboard")
     rigs.game_level(level, start=(10.0, 0.0, 0.0), music="VEZOZE_Level_1", heading=90.0,
@@ -63,8 +88,11 @@ def build():
     for i in range(3):
         level.add(pieces.hammer(level, "Hammer%d" % i, (40.0 + 7.0 * i, 7.5, 0.0), offset=0.6 * i,
                                 color=CHALK_COLORS[i]))
-    level.add(key(level, "Key0", (58.0, 1.0, 0.0)))
-    level.add(checkpoint("CheckpointPit", (58.0, 0.0, 5.0), rot_y=90.0))
+    # The key lies on the checkpoint past the hammers: who takes it has
+    # passed the checkpoint too. Both lie beyond the last hammer's sweep, so
+    # a restart there is not struck.
+    level.add(key(level, "Key0", (61.0, 1.0, 5.0)))
+    level.add(checkpoint("CheckpointPit", (61.0, 0.0, 5.0), rot_y=90.0))
 
     # 3: the falling tiles over the pit, edge to edge from one board to the other.
     for i in range(8):
@@ -73,18 +101,25 @@ def build():
                                            color=BOARD_DARK if (i + j) % 2 else BOARD))
     level.add(screw(level, "Screw3", (78.0, 1.5, 0.0)))
 
-    # 4: the arena: four enemies, the gate sinks when they are all down.
+    # 4: the arena: four enemies, met one or two at a time along the lane at
+    # z 4; the gate sinks when they are all down. The turrets see 12 units
+    # and fire every 2 s, so a vehicle that stops to aim outlives one
+    # turret and one flying turret at 20 frames a second.
     level.add(checkpoint("CheckpointArena", (102.0, 0.0, 0.0), rot_y=90.0))
     # The gate fills the whole opening between the arena's walls.
     level.add(pieces.arena_gate("ArenaGate", (177.5, 3.0, 0.0), (1.5, 6.0, 21.9), enemies=4, drop=6.5))
-    for i, (x, z) in enumerate(((130.0, -10.0), (150.0, 10.0))):
-        level.add(pieces.on_death(pieces.flying_turret(level, "FlyingTurret%d" % i, (x, 3.0, z), drops=True),
-                                  "ArenaGate"))
-    for i, (x, z) in enumerate(((142.0, 0.0), (166.0, -8.0))):
-        level.add(pieces.on_death(pieces.turret(level, "ArenaTurret%d" % i, (x, 0.75, z), rot_y=-90.0),
-                                  "ArenaGate"))
+    # First the shielded turret: a mine breaks its shield, then it is shot.
     level.add(pieces.shield("TurretShield", (138.0, 1.5, 0.0), rot_y=90.0))
-    level.add(key(level, "Key1", (160.0, 1.0, 10.0)))
+    level.add(arena_turret(level, "ArenaTurret0", (142.0, 0.0)))
+    # Past it, each flying turret wakes as the vehicle reaches its
+    # activator on the lane and comes at it from ahead, so it is fought
+    # where it hovers, in front of the cannon.
+    for i, x in enumerate((146.0, 154.0)):
+        level.add(arena_flyer(level, "FlyingTurret%d" % i, (x + 14.0, 3.0, LANE), (x, 1.0, 0.0)))
+    # The last turret guards the gate; from the second flying turret's
+    # activator it is out of sight, so it is met after it.
+    level.add(arena_turret(level, "ArenaTurret1", (174.0, LANE)))
+    level.add(key(level, "Key1", (168.0, 1.0, 10.0)))
     for i in range(4):
         level.add(screw(level, "Screw%d" % (4 + i), (110.0 + 14.0 * i, 1.0, -15.0)))
 
