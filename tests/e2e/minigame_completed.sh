@@ -121,9 +121,15 @@ until save_state s && near "$(position_of s Durvo | cut -d' ' -f1)" 155 0.5; do
 done
 sleep 4
 screenshot minigame-before-portal
-# The keys lie on the way: W drives toward the portal; the pass animation
-# (7 s), then the overworld's first entry.
-hold w 2.5
+# The keys lie on the way: W drives toward the portal, a short way at a
+# time, so that a slow frame does not carry the vehicle past a key between
+# two collision passes; then the pass animation (7 s) and the overworld's
+# first entry.
+for _ in 1 2 3; do
+  hold w 0.6
+  sleep 1
+done
+hold w 2.0
 wait_for_log "^Recompute" 2
 sleep 2
 screenshot minigame-overworld-after

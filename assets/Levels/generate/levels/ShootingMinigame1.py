@@ -196,13 +196,14 @@ def final_portal(level):
 def keys(level):
     """The reward keys: one for passing, a hidden one for a high score;
     both appear only when the minigame ends."""
-    # Both on the way from the waiting place to the portal.
-    prize = pieces.key(level, "PrizeKey", (FINAL_POSITION[0], 1.5, FINAL_POSITION[2] + 4.5))
-    prize.add("MinigameUnlockKey", {"mUnlockScore": MINIMUM_SCORE})
-    level.add(prize)
-    secret = pieces.key(level, "SecretKey", (FINAL_POSITION[0], 1.5, FINAL_POSITION[2] + 8.5))
-    secret.add("MinigameUnlockKey", {"mUnlockScore": SECRET_KEY_SCORE})
-    level.add(secret)
+    # Both on the way from the waiting place to the portal. Their pick-up
+    # boxes are wide and deep: the first key's save can hold up a slow frame,
+    # and the next frame must not carry the vehicle past the second.
+    for name, ahead, score in (("PrizeKey", 4.5, MINIMUM_SCORE), ("SecretKey", 8.5, SECRET_KEY_SCORE)):
+        key = pieces.key(level, name, (FINAL_POSITION[0], 1.5, FINAL_POSITION[2] + ahead))
+        key.components["Collider"]["Collider 0"]["mScale"] = vec(3.0, 1.8, 3.0)
+        key.add("MinigameUnlockKey", {"mUnlockScore": score})
+        level.add(key)
 
 
 def extras(level):
