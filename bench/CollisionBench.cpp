@@ -50,99 +50,6 @@ glm::vec3 Sway(const glm::vec3& home, int frame, int index) {
     return home + glm::vec3(0.2f * std::sin(0.3f * static_cast<float>(frame + index)), 0.0f, 0.0f);
 }
 
-void OwnCollisionPass(benchmark::State& state) {
-    ObjectManager* manager = ObjectManager::Instance();
-    manager->CreateRoot();
-    CollisionSystem* system = CollisionSystem::Instance();
-    system->mGroups.assign(1, CollisionGroup());
-    system->mPairs.assign(1, ColPair{0, 0, true});
-    system->mIterations = 5;
-    const std::vector<Placement> scene = MakeScene(static_cast<int>(state.range(0)));
-    std::vector<GameObject*> moving;
-    std::vector<glm::vec3> homes;
-    std::vector<Collider*> colliders;
-    for (std::size_t i = 0; i < scene.size(); ++i) {
-        GameObject* object = manager->CreateObject("C" + std::to_string(i));
-        object->mTransform.mPosition = scene[i].mPosition;
-        object->mTransform.Update();
-        if (scene[i].mMoving) {
-            // Kinematic: moved by the benchmark, tested every frame, never pushed.
-            object->AddComponent<RigidBody>()->mState = Kinematic;
-            moving.push_back(object);
-            homes.push_back(scene[i].mPosition);
-        }
-        colliders.push_back(object->AddComponent<Collider>());
-        colliders.back()->AddShape(scene[i].mSphere ? SPHERE : AABB)->mScale = glm::vec3(scene[i].mSphere ? 0.5f : 1.0f);
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        for (std::size_t m = 0; m < moving.size(); ++m) {
-            moving[m]->mTransform.mPosition = Sway(homes[m], frame, static_cast<int>(m));
-            moving[m]->mTransform.Update();
-        }
-        manager->Update();
-        system->Update();
-        ++frame;
-    }
-    std::size_t touching = 0;
-    for (const Collider* collider : colliders) touching += collider->mCurrentContacts.empty() ? 0 : 1;
-    state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(colliders.size());
-    manager->DestroyRoot();
-}
-
-void ReferenceCollisionPass(benchmark::State& state) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
-    btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
-    btSphereShape sphere(0.5f);
-    const std::vector<Placement> scene = MakeScene(static_cast<int>(state.range(0)));
-    std::vector<std::unique_ptr<btCollisionObject>> objects;
-    std::vector<btCollisionObject*> moving;
-    std::vector<glm::vec3> homes;
-    for (const Placement& p : scene) {
-        auto object = std::make_unique<btCollisionObject>();
-        object->setCollisionShape(p.mSphere ? static_cast<btCollisionShape*>(&sphere) : &box);
-        btTransform transform;
-        transform.setIdentity();
-        transform.setOrigin(btVector3(p.mPosition.x, p.mPosition.y, p.mPosition.z));
-        object->setWorldTransform(transform);
-        object->setUserIndex(static_cast<int>(objects.size()));
-        if (p.mMoving) {
-            // Left without flags: the library tests such objects against everything.
-            moving.push_back(object.get());
-            homes.push_back(p.mPosition);
-        } else {
-            object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
-        }
-        world.addCollisionObject(object.get());
-        objects.push_back(std::move(object));
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        for (std::size_t m = 0; m < moving.size(); ++m) {
-            const glm::vec3 at = Sway(homes[m], frame, static_cast<int>(m));
-            moving[m]->getWorldTransform().setOrigin(btVector3(at.x, at.y, at.z));
-        }
-        world.performDiscreteCollisionDetection();
-        ++frame;
-    }
-    std::vector<char> touches(objects.size(), 0);
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        bool penetrating = false;
-        for (int k = 0; k < manifold->getNumContacts(); ++k) penetrating |= manifold->getContactPoint(k).getDistance() < 0.0f;
-        if (!penetrating) continue;
-        touches[static_cast<std::size_t>(manifold->getBody0()->getUserIndex())] = 1;
-        touches[static_cast<std::size_t>(manifold->getBody1()->getUserIndex())] = 1;
-    }
-    std::size_t touching = 0;
-    for (char t : touches) touching += t ? 1 : 0;
-    state.counters["touching"] = static_cast<double>(touching) / static_cast<double>(objects.size());
-    for (auto& object : objects) world.removeCollisionObject(object.get());
-}
-
 // Two scenes of the collision pass, built on both sides and run turn about
 // in one loop, so that "ratio" (ours over the reference) holds while the
 // machine's speed drifts. A crowd: every collider a kinematic box or
@@ -205,7 +112,8 @@ public:
                 mMoving.push_back(object);
                 mHomes.push_back(bodies[i].mPosition);
             }
-            ColliderShape* shape = object->AddComponent<Collider>()->AddShape(bodies[i].mSphere ? SPHERE : AABB);
+            mColliders.push_back(object->AddComponent<Collider>());
+            ColliderShape* shape = mColliders.back()->AddShape(bodies[i].mSphere ? SPHERE : AABB);
             shape->mScale = bodies[i].mSphere ? glm::vec3(bodies[i].mHalfSize.x) : 2.0f * bodies[i].mHalfSize;
         }
     }
@@ -224,9 +132,16 @@ public:
     }
     // The collision pass alone, without the object update around it.
     double PassSeconds() const { return mPassSeconds; }
+    // The share of colliders in contact at the end of the last frame.
+    double Touching() const {
+        std::size_t touching = 0;
+        for (const Collider* collider : mColliders) touching += collider->mCurrentContacts.empty() ? 0 : 1;
+        return static_cast<double>(touching) / static_cast<double>(mColliders.size());
+    }
 
 private:
     double mPassSeconds = 0.0;
+    std::vector<Collider*> mColliders;
     std::vector<GameObject*> mMoving;
     std::vector<glm::vec3> mHomes;
 };
@@ -247,7 +162,9 @@ public:
             transform.setIdentity();
             transform.setOrigin(btVector3(body.mPosition.x, body.mPosition.y, body.mPosition.z));
             object->setWorldTransform(transform);
+            object->setUserIndex(static_cast<int>(mObjects.size()));
             if (body.mMoving) {
+                // Left without flags: the library tests such objects against everything.
                 mMoving.push_back(object.get());
                 mHomes.push_back(body.mPosition);
             } else {
@@ -267,6 +184,23 @@ public:
         }
         mWorld.performDiscreteCollisionDetection();
     }
+    // The share of objects with a penetrating contact point: the library
+    // only reports overlaps, ours pushes the moving colliders out.
+    double Touching() {
+        std::vector<char> touches(mObjects.size(), 0);
+        for (int i = 0; i < mDispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold* manifold = mDispatcher.getManifoldByIndexInternal(i);
+            bool penetrating = false;
+            for (int k = 0; k < manifold->getNumContacts(); ++k)
+                penetrating |= manifold->getContactPoint(k).getDistance() < 0.0f;
+            if (!penetrating) continue;
+            touches[static_cast<std::size_t>(manifold->getBody0()->getUserIndex())] = 1;
+            touches[static_cast<std::size_t>(manifold->getBody1()->getUserIndex())] = 1;
+        }
+        std::size_t touching = 0;
+        for (char t : touches) touching += t ? 1 : 0;
+        return static_cast<double>(touching) / static_cast<double>(mObjects.size());
+    }
 
 private:
     btDefaultCollisionConfiguration mConfiguration;
@@ -278,6 +212,27 @@ private:
     std::vector<btCollisionObject*> mMoving;
     std::vector<glm::vec3> mHomes;
 };
+
+// The jittered grid with every fifth collider swaying.
+std::vector<Body> MakeSwayingGrid(int count) {
+    std::vector<Body> bodies;
+    for (const Placement& p : MakeScene(count)) bodies.push_back({p.mPosition, glm::vec3(0.5f), p.mSphere, p.mMoving});
+    return bodies;
+}
+
+void OwnCollisionPass(benchmark::State& state) {
+    OwnWorld own(MakeSwayingGrid(static_cast<int>(state.range(0))));
+    int frame = 0;
+    for (auto _ : state) own.Frame(frame++);
+    state.counters["touching"] = own.Touching();
+}
+
+void ReferenceCollisionPass(benchmark::State& state) {
+    ReferenceWorld reference(MakeSwayingGrid(static_cast<int>(state.range(0))));
+    int frame = 0;
+    for (auto _ : state) reference.Frame(frame++);
+    state.counters["touching"] = reference.Touching();
+}
 
 void PassAgainstReference(benchmark::State& state, const std::vector<Body>& bodies) {
     OwnWorld own(bodies);
