@@ -130,16 +130,5 @@ for _ in 1 2 3; do
   sleep 1
 done
 hold w 2.0
-wait_for_log "^Recompute" 2
-sleep 2
-screenshot minigame-overworld-after
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-python3 - "$progress" "$WORK/assets/Levels/Levels.json" <<'PY' || fail "the keys were not kept"
-import json, sys
-beaten = [o["value"] for o in json.load(open(sys.argv[1])).get("Objectives", [])]
-assert beaten.count(True) == 2, "the range's keys are saved as %r" % beaten
-keys = json.load(open(sys.argv[2]))["mGlobalSettings"]["collectedKeys"]
-assert keys == 2, "collectedKeys is %r" % keys
-PY
+expect_keys_kept "$progress" 2 minigame-overworld-after
 echo "PASS (score $final, both keys, back in the overworld)"

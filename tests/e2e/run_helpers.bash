@@ -147,3 +147,24 @@ for o in walk(json.load(open(sys.argv[1]))["GameObjects"]["mChildList"]):
         break
 PY
 }
+
+# After the drive into the exit: the pass animation (7 s) and the overworld's
+# first entry are awaited, a screenshot $3 taken and the game stopped; the
+# level's progress file $1 must hold $2 beaten keys, and Levels.json the same
+# number of collected keys.
+expect_keys_kept() {
+  local progress="$1" count="$2"
+  wait_for_log "^Recompute" 2
+  sleep 2
+  screenshot "$3"
+  stop_game
+  [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+  python3 - "$progress" "$WORK/assets/Levels/Levels.json" "$count" <<'PY' || fail "the keys were not kept"
+import json, sys
+count = int(sys.argv[3])
+beaten = [o["value"] for o in json.load(open(sys.argv[1])).get("Objectives", [])]
+assert beaten.count(True) == count, "the level's keys are saved as %r" % beaten
+keys = json.load(open(sys.argv[2]))["mGlobalSettings"]["collectedKeys"]
+assert keys == count, "collectedKeys is %r" % keys
+PY
+}

@@ -60,16 +60,5 @@ drive_to 80 0 1.0
 screenshot tvlevel-before-exit
 # The exit door stands ahead; the pass animation (7 s), then the overworld.
 hold w 1.5
-wait_for_log "^Recompute" 2
-sleep 2
-screenshot tvlevel-overworld-after
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-python3 - "$progress" "$WORK/assets/Levels/Levels.json" <<'PY' || fail "the keys were not kept"
-import json, sys
-beaten = [o["value"] for o in json.load(open(sys.argv[1])).get("Objectives", [])]
-assert beaten.count(True) == 3, "the level's keys are saved as %r" % beaten
-keys = json.load(open(sys.argv[2]))["mGlobalSettings"]["collectedKeys"]
-assert keys == 3, "collectedKeys is %r" % keys
-PY
+expect_keys_kept "$progress" 3 tvlevel-overworld-after
 echo "PASS (three keys in both worlds, out by the exit)"
