@@ -14,7 +14,7 @@ source "$(dirname "$0")/lib.sh"
 prepare() {
   cp "$SOURCE_ASSETS/Levels/$1.json" "$WORK/assets/Levels/$1.json"
   cp "$SOURCE_ASSETS/Archetypes/DroppedCollectible.json" "$WORK/assets/Archetypes/DroppedCollectible.json"
-  move_objects "$WORK/assets/Levels/$1.json" "Durvo=$2" "DurvoCamera=$3"
+  move_objects "$WORK/assets/Levels/$1.json" "Durvo=$2" "DurvoCamera=$3" ${EXTRA_MOVES:-}
   python3 - "$WORK/assets/Levels/$1.json" "$WORK/assets/Archetypes/DroppedCollectible.json" "${4:-}" <<'PY' ||
 import json, sys
 level_path, screw_path, mode = sys.argv[1:]
@@ -64,13 +64,14 @@ view() {
 }
 
 for kind in models primitives; do
-  prepare Blackboard 114,0.2,-10 107,4,-10 "$kind"
+  # The arena's first flying turret, asleep in front of the view.
+  EXTRA_MOVES="FlyingTurret0=130,3,-10" prepare Blackboard 114,0.2,-10 107,4,-10 "$kind"
   view Blackboard "$kind"
   prepare Cinta 80,10.2,0 70,15,0 "$kind"
   view Cinta "$kind"
 done
 # Blackboard: the near flying turret and its blades, the turret behind the shield.
-flying=$(changed_pixels models_Blackboard_models models_Blackboard_primitives "300x120+500+280" 6%)
+flying=$(changed_pixels models_Blackboard_models models_Blackboard_primitives "400x220+450+180" 6%)
 [ "$flying" -gt 800 ] || fail "the flying turret looks like its primitives ($flying pixels differ)"
 # Cinta: the crane's mast.
 mast=$(changed_pixels models_Cinta_models models_Cinta_primitives "120x420+340+60" 6%)
