@@ -52,6 +52,27 @@ fail() {
   exit 1
 }
 
+# Tries the command "$@" every $2 seconds, at most $1 times more, until it
+# holds; fails saying $3 when it never does, and "the game ended $4" when
+# the game ends first (with $4 empty the game need not be running).
+poll() {
+  local tries="$1" every="$2" late="$3" ended="$4" n=0
+  shift 4
+  until "$@"; do
+    [ $n -ge "$tries" ] && fail "$late"
+    [ -z "$ended" ] || kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended $ended"
+    sleep "$every"
+    n=$((n + 1))
+  done
+}
+
+# Runs "$@" with the game's window focused first: the window is drawn only
+# with the focus, and a test's other windows or a slow start may take it.
+refocused() {
+  xdotool windowfocus "$WINDOW" 2>/dev/null || true
+  "$@"
+}
+
 # Starts the game in $WORK; its output goes to $WORK/game.log.
 start_game() {
   (cd "$WORK" && exec "$ROVLET_BIN" >"$WORK/game.log" 2>&1) &
@@ -60,16 +81,12 @@ start_game() {
 
 # Waits until the window titled "Rovlet!" of the running game exists.
 wait_for_window() {
-  local tries=0
   WINDOW=""
-  while [ $tries -lt 200 ]; do
-    WINDOW=$(xdotool search --pid "$GAME_PID" --name "Rovlet!" 2>/dev/null | head -n 1)
-    [ -n "$WINDOW" ] && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  fail "no window \"Rovlet!\" after 20 s"
+  poll 200 0.1 "no window \"Rovlet!\" after 20 s" "before its window appeared" window_found
+}
+window_found() {
+  WINDOW=$(xdotool search --pid "$GAME_PID" --name "Rovlet!" 2>/dev/null | head -n 1)
+  [ -n "$WINDOW" ]
 }
 
 # Waits until the window shows a drawn scene (at least 50 colours; the
@@ -115,24 +132,18 @@ use_level_as_menu() {
 
 # Waits until game.log holds at least $2 lines matching $1 (default 1).
 wait_for_log() {
-  local pattern="$1" count="${2:-1}" tries=0
-  while [ "$(grep -c -- "$pattern" "$WORK/game.log" 2>/dev/null)" -lt "$count" ]; do
-    [ $tries -ge 300 ] && fail "no $count line(s) \"$pattern\" in the game output after 30 s"
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for \"$pattern\""
-    sleep 0.1
-    tries=$((tries + 1))
-  done
+  local pattern="$1" count="${2:-1}"
+  poll 300 0.1 "no $count line(s) \"$pattern\" in the game output after 30 s" "while waiting for \"$pattern\"" \
+    log_has "$pattern" "$count"
 }
+# True when game.log holds at least $2 lines matching $1.
+log_has() { [ "$(grep -c -- "$1" "$WORK/game.log" 2>/dev/null)" -ge "$2" ]; }
 
 # Sends SIGTERM and waits for the orderly shutdown; sets GAME_STATUS.
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 stop_game() {
   kill -TERM "$GAME_PID"
-  local tries=0
-  while kill -0 "$GAME_PID" 2>/dev/null; do
-    [ $tries -ge 300 ] && fail "the game did not end within 30 s of SIGTERM"
-    sleep 0.1
-    tries=$((tries + 1))
-  done
+  poll 300 0.1 "the game did not end within 30 s of SIGTERM" "" game_ended
   wait "$GAME_PID"
   GAME_STATUS=$?
   GAME_PID=""
@@ -265,15 +276,9 @@ click_at() {
 # Waits (up to 60 s, refocusing the window) until the level manager has set
 # the level up and the window shows it; the picture is the shot "first".
 wait_for_level_drawn() {
-  local tries=0
-  until grep -q "Recompute" "$WORK/game.log" && shot first && [ "$(colours first)" -ge 50 ]; do
-    xdotool windowfocus "$WINDOW" 2>/dev/null || true
-    [ $tries -ge 120 ] && fail "the level was not drawn within 60 s"
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the level was drawn"
-    sleep 0.5
-    tries=$((tries + 1))
-  done
+  poll 120 0.5 "the level was not drawn within 60 s" "before the level was drawn" refocused level_drawn
 }
+level_drawn() { grep -q "Recompute" "$WORK/game.log" && shot first && [ "$(colours first)" -ge 50 ]; }
 
 # Holds a key for $2 seconds (default 0.3), as a player does.
 hold_key() {
