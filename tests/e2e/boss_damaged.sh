@@ -8,6 +8,7 @@
 # away and hides the HUD (its red health bar disappears) while the vehicle
 # is alive.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/boss_arena.bash"
 
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}"
 mkdir -p "$artifacts"
@@ -48,26 +49,19 @@ health_red() {
     -fill black +opaque white -format "%[fx:int(mean*w*h)]" info: 2>/dev/null || echo 0
 }
 
-start_game
-wait_for_window
-wait_for_log "Recompute"
-sleep 3
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
+enter_boss_arena 3
 shot before
 bar=$(health_red before)
 [ "$bar" -gt 200 ] || fail "no health bar in the HUD before the fight ($bar red pixels)"
 
-xdotool keydown --window "$WINDOW" w
-sleep 5
-xdotool keyup --window "$WINDOW" w
+drive_onto_activator
 # The cannon points up, so its bullets clear the rising tiles.
 for i in $(seq 1 15); do
   xdotool mousemove_relative -- 0 -30
   sleep 0.05
 done
 # The boss enters (6 s), then a board opens every 6 s once the last was hit.
-wait_for_log '^[0-9]\+$'
+wait_for_board
 hidden=""
 for i in $(seq 1 90); do
   # A press held over a few frames, as a player clicks.
@@ -81,7 +75,7 @@ for i in $(seq 1 90); do
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the fight"
 done
 [ -n "$hidden" ] || fail "no cinematic hid the HUD within the fight (the boards were not all hit)"
-[ "$(grep -cE '^[0-9]+$' "$WORK/game.log")" -ge 3 ] || fail "fewer than three boards opened before the cinematic"
+[ "$(boards_opened)" -ge 3 ] || fail "fewer than three boards opened before the cinematic"
 grep -q "STATE MACHINE WARNING" "$WORK/game.log" && fail "the boss asked for a state it does not have"
 cp "$WORK/during.png" "$artifacts/boss-damaged.png"
 # The showcase ends after 6 s and gives the HUD back, with the vehicle alive.
@@ -98,4 +92,4 @@ shot after
 cp "$WORK/after.png" "$artifacts/boss-weakpoint.png"
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-echo "PASS (the damaged cinematic hid the HUD after $(grep -cE '^[0-9]+$' "$WORK/game.log") boards opened)"
+echo "PASS (the damaged cinematic hid the HUD after $(boards_opened) boards opened)"

@@ -5,27 +5,20 @@
 # (the game prints the board's id), and the floor tiles rise (the picture
 # below the horizon changes). The arena stands in for the start level.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/boss_arena.bash"
 
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}"
 mkdir -p "$artifacts"
 
 use_level_as_menu BossArena
 
-
-start_game
-wait_for_window
-wait_for_picture "$WORK/start.png"
-sleep 1
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
-sleep 0.5
+start_game_drawn "$WORK/start.png"
+pointer_in_middle
+sleep 1.5
 grep -q "builder not found" "$WORK/game.log" && fail "a component of the arena is not registered"
-grep -qE '^[0-9]+$' "$WORK/game.log" && fail "a board opened before the fight started"
+[ "$(boards_opened)" -eq 0 ] || fail "a board opened before the fight started"
 
-# Over the bridge and onto the activator.
-xdotool keydown --window "$WINDOW" w
-sleep 5
-xdotool keyup --window "$WINDOW" w
+drive_onto_activator
 shot entrance0
 sleep 3
 shot entrance1
@@ -40,7 +33,7 @@ flying=$(changed_pixels entrance0 entrance1 "$sky")
 
 # The circling opens a board 6 s after the entrance and prints its id; the
 # floor has started to rise 3 s after the entrance.
-wait_for_log '^[0-9]\+$'
+wait_for_board
 sleep 2
 shot risen
 rising=$(changed_pixels entrance1 risen "$ground")

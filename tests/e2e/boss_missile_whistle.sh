@@ -8,13 +8,12 @@
 # left: its sound must be heard as the missile comes down toward its
 # marker, though it is dropped from 600-800 units up.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/boss_arena.bash"
 
 use_level_as_menu BossArena
-use_wave_writer
 wav="$WORK/mix.wav"
-printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$wav" >"$ALSOFT_CONF"
-sed -i -e 's/"MusicMute" : false/"MusicMute" : true/' "$WORK/assets/Levels/Levels.json"
-grep -q '"MusicMute" : true' "$WORK/assets/Levels/Levels.json" || fail "could not mute the music in the test copy"
+use_wave_writer "$wav"
+setting_on MusicMute
 # One missile, so that the whistles of missiles landing one after another do
 # not overlap in the recording.
 python3 - "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not keep one missile in the test copy"
@@ -30,24 +29,14 @@ probe="$WORK/assets/Sounds/MissileFall.wav"
 sox -R -n -r 22050 -c 1 -b 16 "$probe" synth 1.6 sine 2500 fade h 0.05 1.6 0.05 pad 0 0.5 gain -n -3 ||
   fail "could not make the probe sound"
 
-start_game
-wait_for_window
-wait_for_log "Recompute"
-sleep 2
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
+enter_boss_arena 2
 # Onto the activator and into the gutter between the tiles.
-xdotool keydown --window "$WINDOW" w
-sleep 5
-xdotool keyup --window "$WINDOW" w
+drive_onto_activator
 # The boss enters (6 s), fires after 10 s of circling; the missiles climb
 # for 4 s and fall for about 5 s. Under load a game second may take longer.
-wait_for_log '^[0-9]\+$'
+wait_for_board
 sleep 26
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-grep -q "BaseAudioEngine" "$WORK/game.log" && fail "the audio layer reported an error"
-[ -s "$wav" ] || fail "OpenAL Soft wrote no recording of the mix"
+stop_recording "$wav"
 
 length=$(soxi -D "$wav") || fail "sox could not read the recording"
 # The probe's band in windows of 0.2 s.

@@ -4,28 +4,17 @@
 # muted, so only music is heard): silent while the vehicle waits at the
 # start, loud once it has driven onto the activator.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/boss_arena.bash"
 
 use_level_as_menu BossArena
-use_wave_writer
 wav="$WORK/mix.wav"
-printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$wav" >"$ALSOFT_CONF"
-sed -i -e 's/"SFXMute" : false/"SFXMute" : true/' "$WORK/assets/Levels/Levels.json"
-grep -q '"SFXMute" : true' "$WORK/assets/Levels/Levels.json" || fail "could not mute the effects in the test copy"
+use_wave_writer "$wav"
+setting_on SFXMute
 
-start_game
-wait_for_window
-wait_for_log "Recompute"
-sleep 3
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
-xdotool keydown --window "$WINDOW" w
+enter_boss_arena 3
+drive_onto_activator
 sleep 5
-xdotool keyup --window "$WINDOW" w
-sleep 5
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-grep -q "BaseAudioEngine" "$WORK/game.log" && fail "the audio layer reported an error"
-[ -s "$wav" ] || fail "OpenAL Soft wrote no recording of the mix"
+stop_recording "$wav"
 
 length=$(soxi -D "$wav") || fail "sox could not read the recording"
 # Before the drive (the last 10 s are the drive and the fight's start).

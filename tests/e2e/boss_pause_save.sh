@@ -6,6 +6,7 @@
 # The saved arena loads back without a complaint, and backing onto the
 # activator starts the fight again.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/boss_arena.bash"
 
 use_level_as_menu BossArena
 level="$WORK/assets/Levels/Menu.json"
@@ -41,26 +42,13 @@ PY
 
 structure "$level" >"$WORK/made.txt" || fail "could not read the arena"
 
-start_game
-wait_for_window
-wait_for_log "Recompute"
-sleep 2
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
-xdotool keydown --window "$WINDOW" w
-sleep 5
-xdotool keyup --window "$WINDOW" w
+enter_boss_arena 2
+drive_onto_activator
 # The first board opens 12 s after the activator, the missiles are dropped
 # 8 s later and fall for about 5 s.
-wait_for_log '^[0-9]\+$'
+wait_for_board
 sleep 9.5
-press_chord "$WINDOW" ctrl shift F6
-press_chord "$WINDOW" ctrl s
-sleep 1
-xdotool keydown --window "$WINDOW" Return
-sleep 0.3
-xdotool keyup --window "$WINDOW" Return
-wait_for_log "Saving Objects in level: Menu"
+save_in_pause
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
 
@@ -73,18 +61,11 @@ difference=$(diff "$WORK/made.txt" "$WORK/saved.txt")
 # The saved arena loads back; the vehicle stands where it was saved, some
 # 30 units past the activator, and backs onto it.
 mv "$WORK/game.log" "$WORK/first.log"
-start_game
-wait_for_window
-wait_for_log "Recompute"
-sleep 2
+enter_boss_arena 2
 grep -qiE "builder not found|error|warning: .*(RisingFloor|Marker)" "$WORK/game.log" &&
   fail "the saved arena did not load cleanly: $(grep -iE 'builder not found|error|warning' "$WORK/game.log" | grep -v "LevelManager" | head -n 3)"
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
-xdotool keydown --window "$WINDOW" s
-sleep 2
-xdotool keyup --window "$WINDOW" s
-wait_for_log '^[0-9]\+$'
+hold_key s 2
+wait_for_board
 stop_game
 [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS after the reload"
 echo "PASS (the saved arena has the objects and components it was made with; the fight starts again after a reload)"

@@ -5,6 +5,7 @@
 # and backing off for a second after that is safe. In this test's copy the
 # vehicle starts where a restart at the checkpoint puts it.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/boss_arena.bash"
 
 use_level_as_menu BossArena
 level="$WORK/assets/Levels/Menu.json"
@@ -40,11 +41,11 @@ hold_key s 1.5
 sleep 1
 shot backed_off
 dying backed_off && fail "backing off the checkpoint killed the vehicle"
-grep -qE '^[0-9]+$' "$WORK/game.log" && fail "the boss woke while the vehicle backed off"
+[ "$(boards_opened)" -eq 0 ] || fail "the boss woke while the vehicle backed off"
 hold_key w 4
 hold_key s 1
 # The boss enters for 6 s and opens its first board 6 s later.
-wait_for_log '^[0-9]\+$'
+wait_for_board
 shot fight
 dying fight && fail "the vehicle died after backing off the woken activator"
 [ "$(grep -c Recompute "$WORK/game.log")" -eq 1 ] || fail "the level started again: the vehicle fell"

@@ -45,13 +45,7 @@ wait_for_window
 wait_for_picture
 wait_for_log "dieeeeeee"
 sleep 5
-press_chord "$WINDOW" ctrl shift F6
-press_chord "$WINDOW" ctrl s
-sleep 1
-xdotool keydown --window "$WINDOW" Return
-sleep 0.3
-xdotool keyup --window "$WINDOW" Return
-wait_for_log "Saving Objects in level: Menu"
+save_in_pause
 
 height=$(python3 - "$WORK/assets/Levels/Menu.json" <<'PY'
 import json, sys

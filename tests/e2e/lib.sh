@@ -165,11 +165,30 @@ press_chord() {
   sleep 0.3
 }
 
-# The mix goes to a WAV file through OpenAL Soft's wave writer instead of the
-# null device of the other tests.
+# The mix goes to a WAV file (named $1, when given) through OpenAL Soft's
+# wave writer instead of the null device of the other tests.
 use_wave_writer() {
   unset ALSOFT_DRIVERS
   export ALSOFT_CONF="$WORK/alsoft.conf"
+  [ -z "${1:-}" ] || printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$ALSOFT_CONF"
+}
+
+# Stops the game that recorded the mix into $1: it must exit 0, its audio
+# layer report no error, and the recording hold something ($2, when given,
+# names the case in the messages).
+stop_recording() {
+  local case="${2:+ ($2)}"
+  stop_game
+  [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS$case"
+  grep -q "BaseAudioEngine" "$WORK/game.log" && fail "the audio layer reported an error$case"
+  [ -s "$1" ] || fail "OpenAL Soft wrote no recording of the mix$case"
+}
+
+# Sets the member $1 of the test copy's settings (Levels.json) from false to
+# true.
+setting_on() {
+  sed -i -e "s/\"$1\" : false/\"$1\" : true/" "$WORK/assets/Levels/Levels.json"
+  grep -q "\"$1\" : true" "$WORK/assets/Levels/Levels.json" || fail "could not set $1 in the test copy"
 }
 
 # Plays the level for a few seconds, with the "Audio Settings" member $2
@@ -178,18 +197,12 @@ use_wave_writer() {
 record_mix() {
   local label="$1" mute="${2:-}" wav="$WORK/$1.wav" stats
   cp "$SOURCE_ASSETS/Levels/Levels.json" "$WORK/assets/Levels/Levels.json"
-  if [ -n "$mute" ]; then
-    sed -i -e "s/\"$mute\" : false/\"$mute\" : true/" "$WORK/assets/Levels/Levels.json"
-    grep -q "\"$mute\" : true" "$WORK/assets/Levels/Levels.json" || fail "could not set $mute in the test copy"
-  fi
-  printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$wav" >"$ALSOFT_CONF"
+  [ -z "$mute" ] || setting_on "$mute"
+  use_wave_writer "$wav"
   start_game
   wait_for_window
   sleep 3
-  stop_game
-  [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS ($label)"
-  grep -q "BaseAudioEngine" "$WORK/game.log" && fail "the audio layer reported an error ($label)"
-  [ -s "$wav" ] || fail "OpenAL Soft wrote no recording of the mix ($label)"
+  stop_recording "$wav" "$label"
   stats=$(sox "$wav" -n stat 2>&1) || fail "sox could not read the recording ($label): $stats"
   RMS=$(awk '/^RMS +amplitude/ {print $3}' <<<"$stats")
   PEAK=$(awk '/^Maximum amplitude/ {print $3}' <<<"$stats")
@@ -237,8 +250,8 @@ PY
 
 # The test copy's settings start the game in the editor (Edit mode).
 start_in_editor() {
-  sed -e 's/"StartEditor" : false/"StartEditor" : true/' "$SOURCE_ASSETS/Levels/Levels.json" >"$WORK/assets/Levels/Levels.json"
-  grep -q '"StartEditor" : true' "$WORK/assets/Levels/Levels.json" || fail "could not set StartEditor in the test copy"
+  cp "$SOURCE_ASSETS/Levels/Levels.json" "$WORK/assets/Levels/Levels.json"
+  setting_on StartEditor
 }
 
 # The editor's windows at known places (Dear ImGui reads imgui.ini from the
@@ -289,6 +302,73 @@ hold_key() {
   sleep 0.3
 }
 
+# Starts the game and waits for its first drawn picture (kept in $1, as
+# with wait_for_picture).
+start_game_drawn() {
+  start_game
+  wait_for_window
+  wait_for_picture "${1:-}"
+}
+
+# Gives the window the focus with the pointer in its middle (of 1280 by
+# 720), where it keeps the vehicle's turret, and so its camera and the way
+# w drives, straight ahead.
+pointer_in_middle() {
+  xdotool windowfocus "$WINDOW" 2>/dev/null || true
+  xdotool mousemove --window "$WINDOW" 640 360
+}
+
+# Drives forward (w held for $1 seconds) from a standstill between the shots
+# parked and driven; sets DRIVEN, the pixels of the lower half (the ground,
+# where driving shows; the sky stays) that changed, of GROUND_PIXELS.
+drive_from_standstill() {
+  local width height
+  shot parked
+  hold_key w "$1"
+  shot driven
+  width=$(identify -format "%w" "$WORK/parked.png")
+  height=$(identify -format "%h" "$WORK/parked.png")
+  GROUND_PIXELS=$((width * height / 2))
+  DRIVEN=$(changed_pixels parked driven "${width}x$((height / 2))+0+$((height / 2))")
+}
+
+# A save in Pause: Ctrl+Shift+F6 pauses, Ctrl+S asks first, and Return
+# confirms; confirm_save waits until the start level "Menu" is written.
+ask_to_save_in_pause() {
+  press_chord "$WINDOW" ctrl shift F6
+  press_chord "$WINDOW" ctrl s
+  sleep 1
+}
+confirm_save() {
+  hold_key Return
+  wait_for_log "Saving Objects in level: Menu"
+}
+save_in_pause() {
+  ask_to_save_in_pause
+  confirm_save
+}
+
+# Starts the game in level $1 (see start_in_level) and plays a few seconds
+# past its intro.
+enter_past_intro() {
+  start_in_level "$1"
+  start_game
+  wait_for_window
+  wait_for_level_drawn
+  hold_key space 0.5
+  sleep 3
+}
+
+# Plays level $1 past its intro with the shipped settings, keeps the picture
+# as the screenshot $2 and ends the game, which must exit 0.
+look_at_level() {
+  cp "$SOURCE_ASSETS/Levels/Levels.json" "$WORK/assets/Levels/Levels.json"
+  enter_past_intro "$1"
+  screenshot "$2"
+  stop_game
+  [ "$GAME_STATUS" -eq 0 ] || fail "$1: exit code $GAME_STATUS"
+}
+
 # A screenshot of the game window into $WORK/$1.png, kept as an artifact.
 screenshot() {
   local artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}/levels"
@@ -299,6 +379,24 @@ screenshot() {
 
 # Mean brightness (0..1) of a screenshot.
 brightness() { convert "$WORK/$1.png" -colorspace Gray -format "%[fx:mean]" info:; }
+
+# Pixels of colour $3 in region $2 of shot $1, colours closer than $4
+# (default 10%) counting as it.
+count_colour() {
+  convert "$WORK/$1.png" -crop "$2" +repage -fuzz "${4:-10%}" -fill black +opaque "$3" -fill white -opaque "$3" \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+
+# Polls (up to 20 s) until the test named $2 passes on a fresh screenshot
+# $1; the caller says what failed, from what the last try found.
+until_shot() {
+  local tries=0
+  until screenshot "$1" && "$2"; do
+    [ $tries -ge 40 ] && return 1
+    sleep 0.5
+    tries=$((tries + 1))
+  done
+}
 
 # Moves (and optionally rescales) objects of a level file in the test copy:
 # move_objects FILE NAME=x,y,z[:sx,sy,sz] ...

@@ -37,14 +37,9 @@ for shot in 1 2; do
   xdotool mouseup --window "$WINDOW" 1
   sleep 0.5
 done
-press_chord "$WINDOW" ctrl shift F6
-press_chord "$WINDOW" ctrl s
-sleep 1
+ask_to_save_in_pause
 grep -q "Saving Objects in level: Menu" "$WORK/game.log" && fail "a save in Pause did not ask first"
-xdotool keydown --window "$WINDOW" Return
-sleep 0.3
-xdotool keyup --window "$WINDOW" Return
-wait_for_log "Saving Objects in level: Menu"
+confirm_save
 
 left=$(runtime_objects "$WORK/assets/Levels/Menu.json" | grep . | sort | uniq -c | tr "\n" " ")
 [ -z "$left" ] || fail "the save wrote run-time objects into the level: $left"
