@@ -6,11 +6,11 @@
 # gone. The shot used to follow the cannon past 30 units and fly over far
 # boards with the dot on them.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fixtures/shooting_range.bash"
 
-python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigame1 --no-intro \
-  --only-tag MinigameTarget Board0 Board1 Board7 \
+stage_shooting_range --only-tag MinigameTarget Board0 Board1 Board7 \
   --move Board0 20 2.3 0 --move Board1 50 3 0 --move Board7 80 4 0 \
-  --set TimerHUD MinigameTimer mFinishTime 600 || fail "could not stage the level"
+  --set TimerHUD MinigameTimer mFinishTime 600
 # Each board drawn as one flat colour, so that the test finds it in the
 # picture; its collider is the range's own.
 python3 - "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not colour the boards"
@@ -96,14 +96,11 @@ shoot() {
   fail "the shot with the aim dot on $name's centre did not hit it"
 }
 
-start_game
-wait_for_window
-# The countdown runs once the level is up: the game takes the mouse then.
-# (Its time is long in the test copy: aiming step by step at a low frame
-# rate takes a while.)
-wait_for_countdown
+# The countdown's time is long in the test copy: aiming step by step at a
+# low frame rate takes a while.
+enter_shooting_range
 grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
-xdotool mousemove --window "$WINDOW" 640 360
+pointer_in_middle
 sleep 1
 hits=""
 for board in "Board0 20 $MAGENTA" "Board1 50 $CYAN" "Board7 80 $YELLOW"; do

@@ -11,9 +11,8 @@ cp "$fixtures/SoundLevel.json" "$WORK/assets/Levels/Menu.json"
 cp "$fixtures/SoundLevelAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
 sed -i -e 's/"mLevelMusic.FadeInOut\[0\]" : 0.0/"mLevelMusic.FadeInOut[0]" : 4.0/' "$WORK/assets/Levels/Menu.json"
 grep -q '"mLevelMusic.FadeInOut\[0\]" : 4.0' "$WORK/assets/Levels/Menu.json" || fail "could not set the fade-in in the test copy"
-use_wave_writer
 wav="$WORK/fade.wav"
-printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$wav" >"$ALSOFT_CONF"
+use_wave_writer "$wav"
 
 start_game
 wait_for_window

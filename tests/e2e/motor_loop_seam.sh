@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 use_level_as_menu Sandbox
 grep -q '"mLevelMusic.mStartWithMusic" : true' "$WORK/assets/Levels/Menu.json" && fail "the Sandbox level starts music"
-use_wave_writer
-printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$WORK/mix.wav" >"$ALSOFT_CONF"
+use_wave_writer "$WORK/mix.wav"
 
 start_game
 wait_for_window
