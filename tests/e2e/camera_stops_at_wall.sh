@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 # Pixels of the colour $2 (an fx test) in the shot $1, where the vehicle
 # stands in the picture (the bottom middle).
-count_colour() {
+vehicle_area_pixels() {
   convert "$WORK/$1.png" -crop 400x200+440+520 +repage -fx "$2 ? 1 : 0" -format "%[fx:int(mean*w*h)]" info:
 }
 # The vehicle's orange body and turret, lit or in shade (not the skies'
@@ -23,15 +23,12 @@ camera_case() {
   cp -r "$SOURCE_ASSETS" "$WORK/assets"
   python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" "$level" --no-intro \
     --move Durvo "$x" 0 "$z" --yaw Durvo "$yaw" || fail "could not stage $level"
-  start_game
-  wait_for_window
-  wait_for_picture
-  xdotool windowfocus "$WINDOW" 2>/dev/null || true
-  xdotool mousemove --window "$WINDOW" 640 360
+  start_game_drawn
+  pointer_in_middle
   # The level sets itself up and the camera settles behind the vehicle.
   sleep 6
   screenshot "camera-at-$label"
-  orange=$(count_colour "camera-at-$label" "$ORANGE")
+  orange=$(vehicle_area_pixels "camera-at-$label" "$ORANGE")
   # Below the HUD: a wall seen from inside is one flat, shaded colour.
   colours=$(convert "$WORK/camera-at-$label.png" -crop 1280x520+0+200 +repage -format "%k" info:)
   [ "$orange" -gt 3000 ] || fail "$label: the vehicle is not in the picture ($orange orange pixels, $colours colours)"

@@ -13,11 +13,8 @@ health_pixels() {
     -format "%[fx:int(mean*w*h)]" info:
 }
 
-start_game
-wait_for_window
-wait_for_picture
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
+start_game_drawn
+pointer_in_middle
 sleep 5
 shot start
 full=$(health_pixels start)

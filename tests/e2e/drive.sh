@@ -10,26 +10,12 @@ mkdir -p "$artifacts"
 
 use_level_as_menu Sandbox
 
-
-start_game
-wait_for_window
-wait_for_picture "$WORK/start.png"
-sleep 2
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
-sleep 0.5
-shot parked
-xdotool keydown --window "$WINDOW" w
-sleep 2
-xdotool keyup --window "$WINDOW" w
-shot driven
+start_game_drawn "$WORK/start.png"
+pointer_in_middle
+sleep 2.5
+drive_from_standstill 2
 grep -q "builder not found" "$WORK/game.log" && fail "a component of the vehicle is not registered"
-# The ground below the horizon is where driving shows; the sky stays.
-width=$(identify -format "%w" "$WORK/parked.png")
-height=$(identify -format "%h" "$WORK/parked.png")
-ground="${width}x$((height / 2))+0+$((height / 2))"
-total=$((width * height / 2))
-driven=$(changed_pixels parked driven "$ground")
+driven=$DRIVEN total=$GROUND_PIXELS
 # A parked view changes a few percent (particles); driving moves the whole ground.
 [ "$driven" -gt $((total / 10)) ] || fail "holding w did not drive the vehicle: only $driven of $total ground pixels changed"
 

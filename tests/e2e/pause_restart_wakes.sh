@@ -10,10 +10,7 @@ export ROVLET_DEBUG_LINES=1
 
 use_level_as_menu Sandbox
 
-
-start_game
-wait_for_window
-wait_for_picture
+start_game_drawn
 sleep 3
 press_chord "$WINDOW" ctrl shift F6
 press_chord "$WINDOW" ctrl shift F8
@@ -22,19 +19,10 @@ press_chord "$WINDOW" ctrl shift F5
 sleep 4
 grep -q "dieeeeeee" "$WORK/game.log" && fail "the kamikaze died at once: the level was not woken on entering Play"
 
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool mousemove --window "$WINDOW" 640 360
+pointer_in_middle
 sleep 0.5
-shot parked
-xdotool keydown --window "$WINDOW" w
-sleep 2
-xdotool keyup --window "$WINDOW" w
-shot driven
-width=$(identify -format "%w" "$WORK/parked.png")
-height=$(identify -format "%h" "$WORK/parked.png")
-ground="${width}x$((height / 2))+0+$((height / 2))"
-total=$((width * height / 2))
-driven=$(changed_pixels parked driven "$ground")
+drive_from_standstill 2
+driven=$DRIVEN total=$GROUND_PIXELS
 [ "$driven" -gt $((total / 10)) ] || fail "the camera did not follow the vehicle: only $driven of $total ground pixels changed"
 
 stop_game
