@@ -8,11 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 SIGN="rgb(255,217,51)"
 KEYS_TEXT="260x50+1000+8"     # "Keys: N" at the HUD's top right
-# Pixels of colour $3 in region $2 of shot $1.
-count_colour() {
-  convert "$WORK/$1.png" -crop "$2" +repage -fuzz 12% -fill black +opaque "$3" -fill white -opaque "$3" \
-    -format "%[fx:round(mean*w*h)]" info:
-}
 
 # Drives along the hub with $1 keys held; the pictures are overworld_$1
 # (at the start) and overworld_$1_door (beside a locked door).
@@ -47,8 +42,8 @@ visit_hub 4
 changed=$(changed_pixels overworld_0 overworld_4 "$KEYS_TEXT" 10%)
 [ "$changed" -gt 40 ] || fail "the HUD's key count looks the same with 0 and 4 keys held ($changed pixels differ)"
 for keys in 0 4; do
-  seen=$(count_colour "overworld_${keys}_door" "1280x720+0+0" "$SIGN")
-  high=$(count_colour "overworld_${keys}_door" "1280x110+0+0" "$SIGN")
+  seen=$(count_colour "overworld_${keys}_door" "1280x720+0+0" "$SIGN" 12%)
+  high=$(count_colour "overworld_${keys}_door" "1280x110+0+0" "$SIGN" 12%)
   [ "$seen" -gt 30 ] || fail "no missing-keys sign in sight beside the locked door ($keys keys)"
   [ "$high" -lt 5 ] || fail "the missing-keys sign reaches the HUD's rows at the top ($high pixels, $keys keys)"
 done

@@ -20,22 +20,6 @@ plate_span() {
     -opaque "$PLATE" -bordercolor black -border 1 -trim -format '%w %X' info: 2>/dev/null | tr -d '+'
 }
 
-# Pixels of colour $3 in region $2 of shot $1.
-count_colour() {
-  convert "$WORK/$1.png" -crop "$2" +repage -fuzz "${4:-10%}" -fill black +opaque "$3" -fill white -opaque "$3" \
-    -format "%[fx:round(mean*w*h)]" info:
-}
-
-# Polls (up to 20 s) until the test named $2 passes on a fresh shot $1.
-until_shot() {
-  local tries=0
-  until screenshot "$1" && "$2"; do
-    [ $tries -ge 40 ] && return 1
-    sleep 0.5
-    tries=$((tries + 1))
-  done
-}
-
 start_game
 wait_for_window
 wait_for_picture

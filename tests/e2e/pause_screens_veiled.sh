@@ -11,31 +11,12 @@ source "$(dirname "$0")/lib.sh"
 region_brightness() { convert "$WORK/$1.png" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
 # True when $1 < $2 * $3.
 darker() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { exit !(a < b * f) }'; }
-# Pixels of colour $3 in region $2 of shot $1.
-count_colour() {
-  convert "$WORK/$1.png" -crop "$2" +repage -fuzz 10% -fill black +opaque "$3" -fill white -opaque "$3" \
-    -format "%[fx:round(mean*w*h)]" info:
-}
-# Polls (up to 20 s) until the test named $2 passes on a fresh shot $1.
-until_shot() {
-  local tries=0
-  until screenshot "$1" && "$2"; do
-    [ $tries -ge 40 ] && return 1
-    sleep 0.5
-    tries=$((tries + 1))
-  done
-}
 TOP="1280x40+0+0"
 WHOLE="1280x720+0+0"
 BACK="rgb(128,77,51)"                 # the options screen's Back button
 BACK_REGION="180x50+830+526"
 
-start_in_level LevelCloset
-start_game
-wait_for_window
-wait_for_level_drawn
-hold_key space 0.5                    # past the intro
-sleep 3
+enter_past_intro LevelCloset
 screenshot pause_game
 game_top=$(region_brightness pause_game "$TOP")
 game_all=$(region_brightness pause_game "$WHOLE")
