@@ -13,32 +13,18 @@ slot_pixels() {
     -format "%[fx:round(mean*w*h)]" info:
 }
 
-# Plays level $1 for a few seconds past its intro; the picture is hud_$1.
-play_level() {
-  cp "$SOURCE_ASSETS/Levels/Levels.json" "$WORK/assets/Levels/Levels.json"
-  start_in_level "$1"
-  start_game
-  wait_for_window
-  wait_for_level_drawn
-  hold_key space 0.5
-  sleep 3
-  screenshot "hud_$1"
-  stop_game
-  [ "$GAME_STATUS" -eq 0 ] || fail "$1: exit code $GAME_STATUS"
-}
-
-play_level BossArena
+look_at_level BossArena hud_BossArena
 for slot in 2 3; do
   [ "$(slot_pixels hud_BossArena $slot)" -lt 20 ] || fail "BossArena has one key but shows slot $slot"
 done
 [ "$(slot_pixels hud_BossArena 1)" -ge 60 ] || fail "BossArena does not show its one key slot"
 
-play_level LevelCloset
+look_at_level LevelCloset hud_LevelCloset
 for slot in 1 2 3; do
   [ "$(slot_pixels hud_LevelCloset $slot)" -ge 60 ] || fail "LevelCloset has three keys but slot $slot is empty"
 done
 
-play_level train
+look_at_level train hud_train
 python3 - "$WORK/assets/Levels/LevelManager/train.json" <<'PY' || fail "train counted a screw the player never drove to"
 import json, sys
 progress = json.load(open(sys.argv[1]))

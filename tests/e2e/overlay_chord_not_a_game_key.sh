@@ -7,12 +7,7 @@
 # before it. Pictures in the artifacts folder ("chord_*").
 source "$(dirname "$0")/lib.sh"
 
-start_in_level Overworld
-start_game
-wait_for_window
-wait_for_level_drawn
-hold_key space 0.5
-sleep 3
+enter_past_intro Overworld
 screenshot chord_before
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 press_chord "$WINDOW" ctrl shift d

@@ -6,26 +6,12 @@
 # in the artifacts folder ("shadows_*").
 source "$(dirname "$0")/lib.sh"
 
-# Plays level $1 past its intro; the picture is shadows_$1.
-look_at() {
-  cp "$SOURCE_ASSETS/Levels/Levels.json" "$WORK/assets/Levels/Levels.json"
-  start_in_level "$1"
-  start_game
-  wait_for_window
-  wait_for_level_drawn
-  hold_key space 0.5
-  sleep 3
-  screenshot "shadows_$1"
-  stop_game
-  [ "$GAME_STATUS" -eq 0 ] || fail "$1: exit code $GAME_STATUS"
-}
-
-look_at Overworld
+look_at_level Overworld shadows_Overworld
 spread=$(convert "$WORK/shadows_Overworld.png" -crop 300x90+20+450 +repage -colorspace Gray \
   -format "%[fx:standard_deviation]" info:)
 at_least 0.01 "$spread" || fail "the overworld's path is speckled (grey spread $spread over a bare stretch)"
 
-look_at LevelCloset
+look_at_level LevelCloset shadows_LevelCloset
 region="300x200+160+170"       # the wall left of the start, under its shadow band
 dark=$(convert "$WORK/shadows_LevelCloset.png" -crop "$region" +repage -colorspace Gray -threshold 10% -negate \
   -format "%[fx:round(mean*w*h)]" info:)
