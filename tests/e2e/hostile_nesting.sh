@@ -6,28 +6,24 @@ source "$(dirname "$0")/lib.sh"
 
 nested() { python3 -c "import sys; n = int(sys.argv[1]); sys.stdout.write('[' * n + ']' * n)" "$1"; }
 
-# The start level.
-nested 10000 >"$WORK/assets/Levels/Menu.json"
-cp "$WORK/assets/Levels/Menu.json" "$WORK/level.before"
-start_game
-wait_for_window
-wait_for_log "error can't read file assets.Levels.Menu.json"
-sleep 1
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on a deeply nested level"
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS with a deeply nested level"
-cmp -s "$WORK/assets/Levels/Menu.json" "$WORK/level.before" || fail "the deeply nested level was overwritten"
+# The file $1 of the test copy's Levels folder nested 10,000 deep (a deeply
+# nested $2, as the messages say): the game says $3, runs on, and leaves the
+# file as it was.
+refused_and_kept() {
+  local file="$WORK/assets/Levels/$1" what="deeply nested $2"
+  nested 10000 >"$file"
+  cp "$file" "$WORK/before"
+  start_game
+  wait_for_window
+  wait_for_log "$3"
+  sleep 1
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on a $what"
+  stop_game
+  [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS with a $what"
+  cmp -s "$file" "$WORK/before" || fail "the $what was overwritten"
+}
 
-# The settings file.
+refused_and_kept Menu.json level "error can't read file assets.Levels.Menu.json"
 cp "$SOURCE_ASSETS/Levels/Menu.json" "$WORK/assets/Levels/Menu.json"
-nested 10000 >"$WORK/assets/Levels/Levels.json"
-cp "$WORK/assets/Levels/Levels.json" "$WORK/settings.before"
-start_game
-wait_for_window
-wait_for_log "Levels.json is not valid JSON"
-sleep 1
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on a deeply nested Levels.json"
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS with a deeply nested Levels.json"
-cmp -s "$WORK/assets/Levels/Levels.json" "$WORK/settings.before" || fail "the deeply nested Levels.json was overwritten"
+refused_and_kept Levels.json Levels.json "Levels.json is not valid JSON"
 echo "PASS"
