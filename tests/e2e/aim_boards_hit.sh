@@ -15,14 +15,10 @@ stage_shooting_range --only-tag MinigameTarget Board0 Board1 Board7 \
 # picture; its collider is the range's own.
 python3 - "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not colour the boards"
 import json, sys
+from level_tree import walk
 path = sys.argv[1]
 level = json.load(open(path))
 colours = {"Board0": (1, 0, 1), "Board1": (0, 1, 1), "Board7": (1, 1, 0)}
-def walk(obj):
-    yield obj
-    for child in obj.get("mChildList") or []:
-        if child:
-            yield from walk(child)
 for obj in walk(level["GameObjects"]):
     colour = colours.pop(obj.get("mName"), None)
     if colour is None:

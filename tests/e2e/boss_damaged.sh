@@ -17,11 +17,11 @@ level="$WORK/assets/Levels/Menu.json"
 cp "$WORK/assets/Levels/Assets/BossArenaAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json"
 python3 - "$WORK/assets/Levels/BossArena.json" "$level" <<'PY' || fail "could not prepare the arena copy"
 import json, sys
+from level_tree import walk
 with open(sys.argv[1]) as f:
     level = json.load(f)
 boards = 0
-def walk(o):
-    global boards
+for o in walk(level["GameObjects"]):
     components = o.get("mComponentMap") or {}
     if "RotatingTarget" in components:
         shape = components["Collider"]["Collider 0"]
@@ -30,10 +30,6 @@ def walk(o):
         boards += 1
     if "DurvoHealthComponent" in components:
         components["DurvoHealthComponent"]["mHealthRestart"] = 1.0e9
-    for child in o.get("mChildList") or []:
-        if child:
-            walk(child)
-walk(level["GameObjects"])
 assert boards == 3, boards
 with open(sys.argv[2], "w") as f:
     json.dump(level, f, indent=1)

@@ -11,12 +11,8 @@ use_level_as_menu BossArena
 level="$WORK/assets/Levels/Menu.json"
 checkpoint=$(python3 - "$level" <<'PY'
 import json, sys
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if c:
-            yield c
-            yield from walk(c)
-p = next(o for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == "ArenaCheckpoint")["mTransform"]["mPosition"]
+from level_tree import below
+p = next(o for o in below(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == "ArenaCheckpoint")["mTransform"]["mPosition"]
 print("%s,%s,%s" % (p["x"], p["y"] + 0.08, p["z"]))
 PY
 ) || fail "no checkpoint in the arena"

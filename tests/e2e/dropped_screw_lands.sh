@@ -10,20 +10,13 @@ export ROVLET_DEBUG_LINES=1
 
 python3 - "$WORK/assets/Levels/Sandbox.json" "$WORK/assets/Levels/Menu.json" <<'PY' || fail "could not prepare the test level"
 import json, sys
+from level_tree import below
 level = json.load(open(sys.argv[1]))
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        k = (c.get("mComponentMap") or {}).get("Kamikaze")
-        if k is not None:
-            k["mDropsScrew"] = True
-            k["mMaxLife"] = 0.0
-            return True
-        if walk(c):
-            return True
-    return False
-assert walk(level["GameObjects"]), "no kamikaze"
+k = next((k for k in ((c.get("mComponentMap") or {}).get("Kamikaze") for c in below(level["GameObjects"]))
+          if k is not None), None)
+assert k is not None, "no kamikaze"
+k["mDropsScrew"] = True
+k["mMaxLife"] = 0.0
 json.dump(level, open(sys.argv[2], "w"), indent=1)
 PY
 python3 - "$WORK/assets/Levels/Assets/SandboxAssets.json" "$WORK/assets/Levels/Assets/MenuAssets.json" <<'PY' || fail "could not prepare the asset list"
@@ -49,16 +42,9 @@ save_in_pause
 
 height=$(python3 - "$WORK/assets/Levels/Menu.json" <<'PY'
 import json, sys
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        if c.get("mName") == "DroppedCollectible":
-            return c["mTransform"]["mPosition"]["y"]
-        found = walk(c)
-        if found is not None:
-            return found
-print(walk(json.load(open(sys.argv[1]))["GameObjects"]))
+from level_tree import below
+print(next((c["mTransform"]["mPosition"]["y"] for c in below(json.load(open(sys.argv[1]))["GameObjects"])
+            if c.get("mName") == "DroppedCollectible"), None))
 PY
 )
 [ "$height" != "None" ] || fail "no dropped screw in the saved level"

@@ -17,16 +17,10 @@ prepare() {
   move_objects "$WORK/assets/Levels/$1.json" "Durvo=$2" "DurvoCamera=$3" ${EXTRA_MOVES:-}
   python3 - "$WORK/assets/Levels/$1.json" "$WORK/assets/Archetypes/DroppedCollectible.json" "${4:-}" <<'PY' ||
 import json, sys
+from level_tree import below
 level_path, screw_path, mode = sys.argv[1:]
 back = {"TurretPedestal": "Cube", "TurretHead": "Sphere", "TurretBarrel": "Cube", "FlyingBody": "Sphere",
         "Rotor": "Cube", "CraneMast": "Cube", "CraneArm": "Cube", "CraneLoad": "Cube", "Screw": "Cube"}
-def walk(o):
-    for c in o.get("mChildList") or []:
-        # A saved level keeps empty places where its drops are made.
-        if c is None:
-            continue
-        yield c
-        yield from walk(c)
 def to_primitives(objects):
     for o in objects:
         renderer = (o.get("mComponentMap") or {}).get("ModelRenderer")
@@ -35,10 +29,10 @@ def to_primitives(objects):
                 continue
             renderer["mModelName"] = back[renderer["mModelName"]]
 level = json.load(open(level_path))
-for o in walk(level["GameObjects"]):
+for o in below(level["GameObjects"]):
     (o.get("mComponentMap") or {}).pop("ShowLevel", None)
 if mode == "primitives":
-    to_primitives(walk(level["GameObjects"]))
+    to_primitives(below(level["GameObjects"]))
     screw = json.load(open(screw_path))
     screw["mComponentMap"]["ModelRenderer"]["mModelName"] = "Cube"
     json.dump(screw, open(screw_path, "w"), indent="\t")

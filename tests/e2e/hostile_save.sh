@@ -33,13 +33,8 @@ cmp -s "$WORK/outside/victim.txt" "$WORK/victim.before" || fail "the save wrote 
 [ -f "$WORK/assets/Levels/Menu.json" ] || fail "Menu.json is gone"
 python3 - "$WORK/assets/Levels/Menu.json" <<'PY' || fail "the saved level shares or wraps ids"
 import json, sys
-ids = []
-def walk(node):
-    for child in node.get("mChildList") or []:
-        if child:
-            ids.append(child["mId"])
-            walk(child)
-walk(json.load(open(sys.argv[1]))["GameObjects"])
+from level_tree import below
+ids = [o["mId"] for o in below(json.load(open(sys.argv[1]))["GameObjects"])]
 shared = sorted({i for i in ids if ids.count(i) > 1})
 if shared or max(ids) >= 2 ** 31:
     print("ids shared:", shared, "largest:", max(ids))

@@ -20,6 +20,8 @@ export XDG_RUNTIME_DIR="$WORK"
 export ALSOFT_DRIVERS=null
 GAME_PID=""
 XVFB_PID=""
+# The tests' Python steps read level trees with fixtures/level_tree.py.
+export PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")/fixtures" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID" 2>/dev/null; fi
@@ -403,15 +405,10 @@ until_shot() {
 move_objects() {
   python3 - "$@" <<'PY' || fail "could not move objects in $1"
 import json, sys
+from level_tree import below
 path, moves = sys.argv[1], sys.argv[2:]
 data = json.load(open(path))
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        yield c
-        yield from walk(c)
-objects = {o["mName"]: o for o in walk(data["GameObjects"])}
+objects = {o["mName"]: o for o in below(data["GameObjects"])}
 for move in moves:
     name, where = move.split("=")
     if name not in objects:
@@ -429,13 +426,8 @@ PY
 object_id() {
   python3 - "$1" "$2" <<'PY'
 import json, sys
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        yield c
-        yield from walk(c)
-print(next(o["mId"] for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == sys.argv[2]))
+from level_tree import below
+print(next(o["mId"] for o in below(json.load(open(sys.argv[1]))["GameObjects"]) if o["mName"] == sys.argv[2]))
 PY
 }
 

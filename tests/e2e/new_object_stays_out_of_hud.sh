@@ -12,30 +12,22 @@ start_in_editor
 hud_id() {
   python3 - "$1" <<'PY'
 import json, sys
+from level_tree import below
 ids = []
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        cam = (c.get("mComponentMap") or {}).get("Camera")
-        if cam and cam.get("mCameraType") == 1:
-            ids.append(c["mId"])
-        walk(c)
-walk(json.load(open(sys.argv[1]))["GameObjects"])
+for c in below(json.load(open(sys.argv[1]))["GameObjects"]):
+    cam = (c.get("mComponentMap") or {}).get("Camera")
+    if cam and cam.get("mCameraType") == 1:
+        ids.append(c["mId"])
 print(sorted(ids) if ids else "")
 PY
 }
 excluded_cameras() {
   python3 - "$1" "$2" <<'PY'
 import json, sys
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        if c.get("mName") == sys.argv[2]:
-            print(sorted(((c.get("mComponentMap") or {}).get("ModelRenderer") or {}).get("mCameras") or []))
-        walk(c)
-walk(json.load(open(sys.argv[1]))["GameObjects"])
+from level_tree import below
+for c in below(json.load(open(sys.argv[1]))["GameObjects"]):
+    if c.get("mName") == sys.argv[2]:
+        print(sorted(((c.get("mComponentMap") or {}).get("ModelRenderer") or {}).get("mCameras") or []))
 PY
 }
 hud=$(hud_id "$WORK/assets/Levels/Menu.json")

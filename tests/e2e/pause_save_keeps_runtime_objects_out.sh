@@ -11,15 +11,9 @@ use_level_as_menu Sandbox
 runtime_objects() {
   python3 - "$1" <<'PY'
 import json, sys
-found = []
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        if c.get("mName") in ("Mine", "DurvoBullet", "TurretBullet", "DroppedCollectible"):
-            found.append(c["mName"])
-        walk(c)
-walk(json.load(open(sys.argv[1]))["GameObjects"])
+from level_tree import below
+runtime = ("Mine", "DurvoBullet", "TurretBullet", "DroppedCollectible")
+found = [c["mName"] for c in below(json.load(open(sys.argv[1]))["GameObjects"]) if c.get("mName") in runtime]
 print("\n".join(found))
 PY
 }
