@@ -73,22 +73,51 @@ TEST_F(RayTest, EqualDistancesKeepTheFirstFoundMovingBeforeStill) {
     EXPECT_EQ(ColliderOf(moving), hit);
 }
 
-TEST_F(RayTest, OrientedBoxIsTestedAroundItsObjectNotItsOffset) {
-    GameObject* object = MakeBody("Turned", OBB, {0, 0, 10}, 2, Solid);
+TEST_F(RayTest, AnOrientedBoxIsTestedAtItsOffsetAlongItsObjectsAxes) {
+    struct Case {
+        const char* name;
+        glm::vec3 offset;
+        float scale;
+        glm::vec3 origin;
+        float expected;  // along +z: -1 for a miss, the entry behind from inside
+        glm::vec3 point;
+    };
+    // The object stands at (0, 0, 10) turned 45 degrees about y; its box has
+    // full size 2 (a corner points at the ray), times the object's scale.
+    const float corner = std::sqrt(2.0f);
+    const std::vector<Case> cases = {
+        {"no offset", {0, 0, 0}, 1, {0, 0, 0}, 10 - corner, {0, 0, 10 - corner}},
+        {"raised: the ray through the object passes under", {0, 5, 0}, 1, {0, 0, 0}, -1, {}},
+        {"raised: hit at its height", {0, 5, 0}, 1, {0, 5, 0}, 10 - corner, {0, 5, 10 - corner}},
+        {"to the side: hit beside the object", {3, 0, 0}, 1, {3, 0, 0}, 10 - corner, {3, 0, 10 - corner}},
+        {"to the side: the ray through the object misses", {3, 0, 0}, 1, {0, 0, 0}, -1, {}},
+        {"the offset is not scaled, the size is", {0, 0, -4}, 2, {0, 0, 0}, 6 - 2 * corner, {0, 0, 6 - 2 * corner}},
+        {"from inside the offset box the entry lies behind", {0, 5, 0}, 1, {0, 5, 10}, -corner, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = MakeBody("Turned", OBB, {0, 0, 10}, 2, Solid);
+        ColliderOf(object)->mShapes[0]->mRelativePos = c.offset;
+        object->mTransform.mScale = glm::vec3(c.scale);
+        object->mTransform.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+
+        const ColliderShape& shape = *ColliderOf(object)->mShapes[0];
+        glm::vec3 point(-7.0f);
+        EXPECT_NEAR(c.expected, Ray(c.origin, {0, 0, 1}).IntersectObb(shape, &point), 1e-4f);
+        if (c.expected >= 0.0f) {
+            EXPECT_NEAR(0.0f, glm::distance(c.point, point), 1e-4f);
+        }
+    }
+}
+
+TEST_F(RayTest, ABrokenLevelBoxOrAnEmptyColliderIsNeverHit) {
+    GameObject* object = MakeBody("Level", OBB, {0, 0, 10}, 2, Solid);
     ColliderShape* shape = ColliderOf(object)->mShapes[0].get();
-    shape->mRelativePos = glm::vec3(0, 5, 0);
-    object->mTransform.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
-
-    const Ray ray({0, 0, 0}, {0, 0, 1});
-    glm::vec3 point(0.0f);
-    EXPECT_NEAR(10.0f - std::sqrt(2.0f), ray.CastCollider(ColliderOf(object), &point), 1e-4f);
-    EXPECT_NEAR(10.0f - std::sqrt(2.0f), point.z, 1e-4f);
-    EXPECT_FLOAT_EQ(-1.0f, Ray({0, 5, 0}, {0, 0, 1}).CastCollider(ColliderOf(object)));
-
     shape->mLevelShape = true;
     shape->mRelativePos = glm::vec3(0, 0, 30);
     shape->mRight = glm::vec3(0, 0, 0);
-    EXPECT_FLOAT_EQ(-1.0f, ray.CastCollider(ColliderOf(object))) << "a broken level box is never hit";
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    EXPECT_FLOAT_EQ(-1.0f, ray.CastCollider(ColliderOf(object)));
 
     Collider* empty = ColliderOf(MakeBody("Empty", SPHERE, {0, 0, 4}, 1, Solid));
     empty->mShapes.clear();

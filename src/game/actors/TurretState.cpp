@@ -3,12 +3,10 @@
 #include "game/actors/Turret.h"
 #include "vexlorengine/ecs/GameObject.h"
 #include "vexlorengine/physics/Collider.h"
-#include "vexlorengine/physics/RigidBody.h"
 
 TurretState::TurretState(const std::string& name, Turret* turret) : State(name), mTurret(turret) {
     if (!turret || !turret->mOwner) return;
     mTransform = &turret->mOwner->mTransform;
-    mBody = turret->mOwner->GetComponent<RigidBody>();
 }
 
 float TurretState::Ease(float t) {

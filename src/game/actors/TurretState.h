@@ -1,8 +1,10 @@
 #pragma once
 /*
  * TurretState: the base of the ground turret's states. It links the state
- * to its Turret, the turret object's transform and rigid body, and holds
- * the easing and sighting helpers the states share.
+ * to its Turret and the turret object's transform, and holds the easing and
+ * sighting helpers the states share. The Turret owns its states, so both
+ * links live as long as the state. No other component of the object is
+ * kept: the inspector can remove one while the turret runs.
  */
 #include "vexlorengine/ecs/State.h"
 
@@ -10,7 +12,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-class RigidBody;
 class Transform;
 class Turret;
 
@@ -26,5 +27,4 @@ public:
 
     Turret* mTurret = nullptr;
     Transform* mTransform = nullptr;
-    RigidBody* mBody = nullptr;
 };

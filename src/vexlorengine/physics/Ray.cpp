@@ -118,9 +118,12 @@ float Ray::IntersectObb(const ColliderShape& shape, glm::vec3* hitPoint) const {
         toWorld = glm::translate(glm::mat4(1.0f), shape.mRelativePos) * glm::mat4(rotation);
         size = shape.mScale;
     } else {
+        // Where the collision tests place the box: at the owner's position
+        // plus the (unturned) offset, along the owner's axes.
         const OwnerPose pose = shape.GetOwnerPose();
-        toWorld = glm::translate(glm::mat4(1.0f), pose.mWorldPosition) * pose.mRotationMatrix;
-        size = shape.mScale * pose.mLocalScale;
+        const ShapeWorld world = shape.GetWorld(pose);
+        toWorld = glm::translate(glm::mat4(1.0f), world.mCentre) * pose.mRotationMatrix;
+        size = world.mSize;
     }
     const glm::mat4 toBox = glm::inverse(toWorld);
     const glm::vec3 direction = glm::vec3(toBox * glm::vec4(mDirection, 0.0f));

@@ -35,8 +35,8 @@ public:
     float IntersectAabb(const glm::vec3& centre, const glm::vec3& size, glm::vec3* hitPoint = nullptr) const;
     // From inside a sphere the far side is hit.
     float IntersectSphere(const glm::vec3& centre, float radius, glm::vec3* hitPoint = nullptr) const;
-    // An oriented box on an object is tested around the object's position,
-    // without the shape's offset.
+    // An oriented box is tested where the collision tests place it: around
+    // the object's position plus the shape's offset.
     float IntersectObb(const ColliderShape& shape, glm::vec3* hitPoint = nullptr) const;
 
     uint32_t mGroup = 0;
