@@ -252,7 +252,9 @@ TEST_F(LevelManagerTest, ASizeNeverReadsMoreEntriesThanTheFileHolds) {
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(manager.mCollectibles.mEntries.size(), c.entries);
         EXPECT_EQ(manager.mCollectibles.mEntries.count(0), 0u) << "no entry is made up for a missing element";
-        if (c.entries > 0) EXPECT_TRUE(manager.mCollectibles.mEntries.at(5));
+        if (c.entries > 0) {
+            EXPECT_TRUE(manager.mCollectibles.mEntries.at(5));
+        }
     }
 }
 
