@@ -3,6 +3,7 @@
 #include "RenderComponentFixture.h"
 #include "graphics/GlTestContext.h"
 
+#include "vexlorengine/core/ResourceManager.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/Factory.h"
 #include "vexlorengine/graphics/Font.h"
@@ -227,6 +228,67 @@ TEST_F(RenderComponentsFrameTest, TextDrawsInItsColour) {
     EXPECT_EQ(CountPixels(image, [](const Rgb& c) { return c.r > 60 || c.b > 60; }), 0);
 }
 
+// A text keeps its laid-out characters from frame to frame: whatever changes
+// what it shows must show at the next frame, as a text made with the new
+// settings from the start shows it.
+TEST_F(RenderComponentsFrameTest, AChangedTextShowsAtTheNextFrame) {
+    struct Change {
+        const char* name;
+        std::function<void(GameObject&, Text&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"string", [](GameObject&, Text& t) { t.lEnglish = "WORLD"; }},
+        {"scale", [](GameObject&, Text& t) { t.mScale = 0.03f; }},
+        {"object scale",
+         [](GameObject& o, Text&) {
+             o.mTransform.mScale = glm::vec3(1.5f);
+             o.mTransform.Update();
+         }},
+        {"language",
+         [](GameObject&, Text& t) {
+             t.mMultiLanguage = false;
+             t.mLanguage = 2;
+         }},
+        {"font", [this](GameObject&, Text& t) { t.mFont = mGraphics->GetFont("DejaVuSans"); }},
+    };
+    AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const auto addLabel = [this](const std::string& name) {
+        GameObject* object = Make(name);
+        object->mTransform.mPosition = glm::vec3(-4.0f, -1.0f, 0.0f);
+        object->mTransform.Update();
+        Text* text = Attach<Text>(object, [](Text& t) {
+            t.mFontName = "Comic Sans";
+            t.mScale = 0.02f;
+            t.mColor = glm::vec3(0.0f, 1.0f, 0.0f);
+            t.lEnglish = "HELLO";
+            t.lSpanish = "HOLA";
+        });
+        return std::make_pair(object, text);
+    };
+    const auto differing = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+        return count;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        auto [shownObject, shown] = addLabel(std::string("Shown ") + change.name);
+        auto [freshObject, fresh] = addLabel(std::string("Fresh ") + change.name);
+        mGraphics->LevelLoaded();
+        fresh->mVisible = false;
+        const Image before = Frame();
+        change.apply(*shownObject, *shown);
+        const Image after = Frame();
+        shown->mVisible = false;
+        change.apply(*freshObject, *fresh);
+        fresh->mVisible = true;
+        const Image made = Frame();
+        EXPECT_GT(differing(before, after), 100) << "the change does not show";
+        EXPECT_EQ(differing(after, made), 0);
+        fresh->mVisible = false;
+    }
+}
+
 TEST_F(RenderComponentsFrameTest, MenuLevelIsALitScene) {
     const std::filesystem::path level = std::filesystem::current_path() / "assets" / "Levels" / "Menu.json";
     ASSERT_TRUE(Factory::LoadObjects(level.string()));
@@ -425,10 +487,13 @@ TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) 
 }
 
 // The frame skips the outline mask and its composite when nothing is
-// outlined, and then draws straight into the window; the picture must be the
-// one the full path (outline mask, off-screen target, copy) draws, for the
-// shipped levels (Menu has a skybox, texts and a second camera) and for a
-// scene with an outlined box.
+// outlined, draws the outlines only around the outlined objects, draws the
+// sky only where the opaque models left the background, and draws straight
+// into the window; the picture must be the one the full path (the outline
+// mask and filter over the whole picture, the sky under everything, the
+// off-screen target and the copy) draws, for the shipped levels (Menu has a
+// skybox, texts and a second camera; the shooting range its outlined
+// targets under a skybox) and for a scene with an outlined box.
 TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas) {
     const auto largestDifference = [](const Image& a, const Image& b) {
         int largest = 0;
@@ -437,23 +502,37 @@ TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas)
         return largest;
     };
     Image fast;
-    for (const char* name : {"Menu", "Sandbox"}) {
+    // The box below is drawn in the last level's scene.
+    for (const char* name : {"Menu", "ShootingMinigame1", "Sandbox"}) {
         SCOPED_TRACE(name);
         mManager->DestroyRoot();
         mRoot = mManager->CreateRoot();
         mGraphics->mLevelLoaded = false;
         const std::filesystem::path level =
             std::filesystem::current_path() / "assets" / "Levels" / (std::string(name) + ".json");
+        ResourceManager::Instance()->FromJson("assets/Levels/Assets/" + std::string(name) + "Assets.json");
         ASSERT_TRUE(Factory::LoadObjects(level.string()));
         mGraphics->FromJson(Factory::LevelSettings());
         PostProcessing::Instance()->SetEffect(0);
         mGraphics->LevelLoaded();
         ASSERT_FALSE(mGraphics->mCameraList.empty());
+        // The vehicle's camera looks down the range at its targets, as in play.
+        if (GameObject* camera = mManager->FindByName("DurvoCamera"); camera && std::string(name) == "ShootingMinigame1") {
+            camera->mTransform.SetWorldPosition(glm::vec3(-6.0f, 4.0f, 0.0f));
+            camera->mTransform.LookAtInverse(glm::vec3(40.0f, 2.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+        }
         mGraphics->mAlwaysComposeOutline = true;
+        mGraphics->mDrawsSkyFirst = true;
         const Image reference = Frame();
         EXPECT_FALSE(mGraphics->mDrawsStraight);
         mGraphics->mAlwaysComposeOutline = false;
+        mGraphics->mDrawsSkyFirst = false;
         fast = Frame();
+        if (const char* folder = std::getenv("ROVLET_TEST_PICTURES")) {
+            const std::string file = std::string(folder) + "/" + name + "-frame.png";
+            stbi_write_png(file.c_str(), GlTestContext::kWidth, GlTestContext::kHeight, 4, fast.data(),
+                           GlTestContext::kWidth * 4);
+        }
         EXPECT_TRUE(mGraphics->mDrawsStraight);
         EXPECT_LE(largestDifference(reference, fast), 2);
     }
