@@ -199,6 +199,84 @@ TEST_F(RenderComponentsFrameTest, SkyboxFillsTheBackgroundOnlyWhenTheCameraAsks)
     EXPECT_EQ(CountPixels(Frame(), magenta), 0);
 }
 
+// The sky is drawn after the models known to draw only opaque pixels:
+// everything else (blended, textured, see-through colours, other programs)
+// may let it show through and so must not count as opaque.
+TEST_F(RenderComponentsFrameTest, OnlyModelsWithoutSeeThroughPixelsCountAsOpaque) {
+    GameObject* owner = Make("Shape");
+    ModelRenderer* lit = Attach<ModelRenderer>(owner, [](ModelRenderer& r) { r.mModelName = "Cube"; });
+    Material* material = Attach<Material>(owner);
+    lit->mUniform = material;
+    GameObject* flatOwner = Make("Flat");
+    ModelRenderer* flat = Attach<ModelRenderer>(flatOwner, [](ModelRenderer& r) {
+        r.mModelName = "Cube";
+        r.mShaderName = "PlaneColor";
+    });
+    PlaneColor* colour = Attach<PlaneColor>(flatOwner);
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        const ModelRenderer* renderer;
+        bool opaque;
+    };
+    const std::vector<Case> cases = {
+        {"lit, plain material", [] {}, lit, true},
+        {"lit, blended", [&] { lit->mBlendActive = true; }, lit, false},
+        {"lit, textured material", [&] { material->mDiffuseTex = "Noise"; }, lit, false},
+        {"lit, no material", [&] { lit->mUniform = nullptr; }, lit, true},
+        {"lit, the model's own untextured materials", [&] { lit->mMaterialFromLoad = true; }, lit, true},
+        {"another program", [&] { lit->SetShader("Texture"); }, lit, false},
+        {"flat, full alpha", [&] { colour->mColor = glm::vec4(1.0f); }, flat, true},
+        {"flat, see-through", [&] { colour->mColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f); }, flat, false},
+        {"flat, no colour of its own", [&] { flat->mUniform = nullptr; }, flat, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lit->mBlendActive = false;
+        lit->mMaterialFromLoad = false;
+        lit->SetShader("Phong");
+        lit->mUniform = material;
+        material->mDiffuseTex.clear();
+        flat->mUniform = colour;
+        colour->mColor = glm::vec4(1.0f);
+        c.set();
+        EXPECT_EQ(c.renderer->IsOpaque(), c.opaque);
+    }
+}
+
+// A see-through model in front of the sky blends with the sky, not with the
+// clear colour, and an opaque one hides it wholly: the frame matches the
+// one that draws the sky under everything.
+TEST_F(RenderComponentsFrameTest, TheSkyShowsThroughSeeThroughModelsAsWhenDrawnFirst) {
+    mGraphics->mClearColor = glm::vec3(1.0f, 0.0f, 1.0f);
+    mGraphics->mUseSkyBox = true;
+    mGraphics->SetSkybox("Level1");
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    camera->mRenderSkyBox = true;
+    AddLitBox("Opaque", glm::vec3(-2.0f, 0.0f, 0.0f), glm::vec3(2.0f));
+    ModelRenderer* seeThrough =
+        AddFlatBox("SeeThrough", glm::vec3(2.0f, 0.0f, 0.0f), glm::vec3(2.0f), glm::vec4(0.0f, 1.0f, 0.0f, 0.5f));
+    mGraphics->LevelLoaded();
+    seeThrough->mVisible = false;
+    const Image sky = Frame();
+    seeThrough->mVisible = true;
+    mGraphics->mDrawsSkyFirst = true;
+    const Image reference = Frame();
+    mGraphics->mDrawsSkyFirst = false;
+    const Image image = Frame();
+    int largest = 0;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        largest = std::max(largest, std::abs(static_cast<int>(image[i]) - static_cast<int>(reference[i])));
+    EXPECT_LE(largest, 2);
+    // Half green, half the sky behind (not the magenta clear colour).
+    const glm::ivec2 middle = ScreenPoint(camera, glm::vec3(2.0f, 0.0f, 1.0f));
+    const Rgb seen = PixelAt(image, middle.x, middle.y);
+    const Rgb behind = PixelAt(sky, middle.x, middle.y);
+    EXPECT_NEAR(seen.r, behind.r / 2, 3);
+    EXPECT_NEAR(seen.g, (255 + behind.g) / 2, 3);
+    EXPECT_NEAR(seen.b, behind.b / 2, 3);
+}
+
 TEST_F(RenderComponentsFrameTest, InvisibleOrExcludedRenderablesLeaveNoPixels) {
     Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
     ModelRenderer* hidden = AddFlatBox("Hidden", glm::vec3(-2.0f, 0.0f, 0.0f), glm::vec3(2.0f), glm::vec4(1.0f));
