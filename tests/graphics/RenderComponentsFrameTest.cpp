@@ -306,6 +306,68 @@ TEST_F(RenderComponentsFrameTest, TextDrawsInItsColour) {
     EXPECT_EQ(CountPixels(image, [](const Rgb& c) { return c.r > 60 || c.b > 60; }), 0);
 }
 
+// A font keeps all its bitmaps in one texture, each with its edge repeated
+// around it: a text must look as it does drawn from one texture per
+// character, clamped to its edge, at a size where the filtering reaches the
+// bitmaps' edges.
+TEST_F(RenderComponentsFrameTest, TextFromTheFontsOneTextureLooksAsFromOneTexturePerCharacter) {
+    AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const Font* font = mGraphics->GetFont("Comic Sans");
+    ASSERT_NE(font->mAtlas, 0u);
+    GLint width = 0;
+    GLint height = 0;
+    glBindTexture(GL_TEXTURE_2D, font->mAtlas);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<unsigned char> atlas(static_cast<size_t>(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    // The same font with each bitmap cut out into a texture of its own.
+    Font single = *font;
+    std::vector<GLuint> made;
+    for (auto& [code, glyph] : single.mGlyphs) {
+        if (glyph.mSize.x == 0 || glyph.mSize.y == 0) continue;
+        const glm::ivec2 first(glm::round(glm::vec2(glyph.mUv.x * width, glyph.mUv.y * height)));
+        std::vector<unsigned char> bitmap;
+        for (int y = 0; y < glyph.mSize.y; ++y)
+            for (int x = 0; x < glyph.mSize.x; ++x)
+                bitmap.push_back(atlas[static_cast<size_t>(first.y + y) * width + first.x + x]);
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, glyph.mSize.x, glyph.mSize.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     bitmap.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glyph.mTexture = texture;
+        glyph.mUv = glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+        made.push_back(texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GameObject* object = Make("Label");
+    object->mTransform.mPosition = glm::vec3(-4.5f, -2.0f, 0.0f);
+    object->mTransform.Update();
+    Text* text = Attach<Text>(object, [](Text& t) {
+        t.mFontName = "Comic Sans";
+        t.mScale = 0.04f;   // glyphs drawn larger than their bitmaps
+        t.mColor = glm::vec3(1.0f);
+        t.lEnglish = "Wg@0:\xC3\x91";
+    });
+    mGraphics->LevelLoaded();
+    const Image fromAtlas = Frame();
+    text->mFont = &single;
+    const Image fromSingle = Frame();
+    glDeleteTextures(static_cast<GLsizei>(made.size()), made.data());
+    EXPECT_GT(CountPixels(fromAtlas, [](const Rgb& c) { return Brightness(c) > 300; }), 500);
+    int largest = 0;
+    for (std::size_t i = 0; i < fromAtlas.size(); ++i)
+        largest = std::max(largest, std::abs(static_cast<int>(fromAtlas[i]) - static_cast<int>(fromSingle[i])));
+    EXPECT_LE(largest, 2);
+}
+
 // A text keeps its laid-out characters from frame to frame: whatever changes
 // what it shows must show at the next frame, as a text made with the new
 // settings from the start shows it.

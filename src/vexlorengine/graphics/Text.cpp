@@ -83,12 +83,13 @@ std::vector<Text::GlyphQuad> Text::BuildQuads(const Font* font, const std::strin
         const float h = static_cast<float>(glyph->mSize.y) * s;
         GlyphQuad quad;
         quad.mTexture = glyph->mTexture;
-        quad.mVertices = {xpos,     ypos + h, 0.0f, 0.0f, 0.0f,  //
-                          xpos,     ypos,     0.0f, 0.0f, 1.0f,  //
-                          xpos + w, ypos,     0.0f, 1.0f, 1.0f,  //
-                          xpos,     ypos + h, 0.0f, 0.0f, 0.0f,  //
-                          xpos + w, ypos,     0.0f, 1.0f, 1.0f,  //
-                          xpos + w, ypos + h, 0.0f, 1.0f, 0.0f};
+        const glm::vec4& uv = glyph->mUv;   // first corner (top left), last corner
+        quad.mVertices = {xpos,     ypos + h, 0.0f, uv.x, uv.y,  //
+                          xpos,     ypos,     0.0f, uv.x, uv.w,  //
+                          xpos + w, ypos,     0.0f, uv.z, uv.w,  //
+                          xpos,     ypos + h, 0.0f, uv.x, uv.y,  //
+                          xpos + w, ypos,     0.0f, uv.z, uv.w,  //
+                          xpos + w, ypos + h, 0.0f, uv.z, uv.y};
         quads.push_back(quad);
         // The advance is in 1/64 pixel; the pen moves whole pixels.
         x += static_cast<float>(glyph->mAdvance >> 6) * s;
