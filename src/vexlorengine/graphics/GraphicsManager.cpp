@@ -606,9 +606,9 @@ void GraphicsManager::BeginCameraPasses() {
         const WindowSettings* window = WindowSettings::Instance();
         const glm::ivec4 viewport = first->GetPixelViewport(window->mWidth, window->mHeight);
         mOutlineAreas = OutlineAreas(first, viewport);
-        // Before the frame's target is cleared: a change of target makes the
-        // software renderer finish what was drawn into the last one, and a
-        // clear finished on its own costs a pass over the whole picture.
+        // Before the frame's target is bound and cleared, so that the picture
+        // is drawn from its clear to its last camera without a change of
+        // target in between.
         if (!mOutlineAreas.empty()) RenderOutlineMask(first, viewport, mOutlineAreas);
     }
     // Outlines are drawn over the picture where it is, so only an effect
