@@ -71,9 +71,8 @@ private:
     // read without a GL context.
     void CreateBuffers();
     // Lays the shown text out into the buffer when it differs from what the
-    // buffer holds. Writing into a buffer that a pending draw still reads
-    // makes the software renderer finish every draw before it, so the
-    // buffer is neither written per character nor per frame.
+    // buffer holds: the layout and the upload are then paid when the text
+    // changes, not for every character of every frame.
     void UpdateQuads();
 
     std::string mLaidOutText;
