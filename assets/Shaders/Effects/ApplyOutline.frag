@@ -7,8 +7,8 @@ out vec4 FragColor;
 
 const int kRadius = 2;
 
-// The mask's texel, clamped to its edge. Read by index: the software
-// renderer's filtered lookups cost several times a fetch.
+// The mask's texel, clamped to its edge: read by index, with no filtering
+// or wrapping to work out for each of the 26 reads.
 vec3 Mask(ivec2 texel, ivec2 last) {
     return texelFetch(OutlineMap, clamp(texel, ivec2(0), last), 0).rgb;
 }
