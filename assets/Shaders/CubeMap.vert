@@ -10,7 +10,7 @@ void main() {
     vDirection = aPosition;
     // Only the camera's rotation: the box stays centred on the eye.
     vec4 clip = CameraToWindow * mat4(mat3(WorldToCamera)) * vec4(aPosition, 1.0);
-    // Just in front of the far plane, so the depth test (GL_LESS against a
-    // cleared 1.0) still passes while everything else stays in front.
-    gl_Position = vec4(clip.xy, clip.w * 0.99999, clip.w);
+    // On the far plane: drawn with GL_LEQUAL, it passes only where the
+    // depth is still the cleared 1.0, so everything drawn stays in front.
+    gl_Position = clip.xyww;
 }

@@ -3,6 +3,7 @@
 #include "RenderComponentFixture.h"
 #include "graphics/GlTestContext.h"
 
+#include "vexlorengine/core/ResourceManager.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 #include "vexlorengine/ecs/Factory.h"
 #include "vexlorengine/graphics/Font.h"
@@ -198,6 +199,84 @@ TEST_F(RenderComponentsFrameTest, SkyboxFillsTheBackgroundOnlyWhenTheCameraAsks)
     EXPECT_EQ(CountPixels(Frame(), magenta), 0);
 }
 
+// The sky is drawn after the models known to draw only opaque pixels:
+// everything else (blended, textured, see-through colours, other programs)
+// may let it show through and so must not count as opaque.
+TEST_F(RenderComponentsFrameTest, OnlyModelsWithoutSeeThroughPixelsCountAsOpaque) {
+    GameObject* owner = Make("Shape");
+    ModelRenderer* lit = Attach<ModelRenderer>(owner, [](ModelRenderer& r) { r.mModelName = "Cube"; });
+    Material* material = Attach<Material>(owner);
+    lit->mUniform = material;
+    GameObject* flatOwner = Make("Flat");
+    ModelRenderer* flat = Attach<ModelRenderer>(flatOwner, [](ModelRenderer& r) {
+        r.mModelName = "Cube";
+        r.mShaderName = "PlaneColor";
+    });
+    PlaneColor* colour = Attach<PlaneColor>(flatOwner);
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        const ModelRenderer* renderer;
+        bool opaque;
+    };
+    const std::vector<Case> cases = {
+        {"lit, plain material", [] {}, lit, true},
+        {"lit, blended", [&] { lit->mBlendActive = true; }, lit, false},
+        {"lit, textured material", [&] { material->mDiffuseTex = "Noise"; }, lit, false},
+        {"lit, no material", [&] { lit->mUniform = nullptr; }, lit, true},
+        {"lit, the model's own untextured materials", [&] { lit->mMaterialFromLoad = true; }, lit, true},
+        {"another program", [&] { lit->SetShader("Texture"); }, lit, false},
+        {"flat, full alpha", [&] { colour->mColor = glm::vec4(1.0f); }, flat, true},
+        {"flat, see-through", [&] { colour->mColor = glm::vec4(1.0f, 1.0f, 1.0f, 0.8f); }, flat, false},
+        {"flat, no colour of its own", [&] { flat->mUniform = nullptr; }, flat, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lit->mBlendActive = false;
+        lit->mMaterialFromLoad = false;
+        lit->SetShader("Phong");
+        lit->mUniform = material;
+        material->mDiffuseTex.clear();
+        flat->mUniform = colour;
+        colour->mColor = glm::vec4(1.0f);
+        c.set();
+        EXPECT_EQ(c.renderer->IsOpaque(), c.opaque);
+    }
+}
+
+// A see-through model in front of the sky blends with the sky, not with the
+// clear colour, and an opaque one hides it wholly: the frame matches the
+// one that draws the sky under everything.
+TEST_F(RenderComponentsFrameTest, TheSkyShowsThroughSeeThroughModelsAsWhenDrawnFirst) {
+    mGraphics->mClearColor = glm::vec3(1.0f, 0.0f, 1.0f);
+    mGraphics->mUseSkyBox = true;
+    mGraphics->SetSkybox("Level1");
+    Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
+    camera->mRenderSkyBox = true;
+    AddLitBox("Opaque", glm::vec3(-2.0f, 0.0f, 0.0f), glm::vec3(2.0f));
+    ModelRenderer* seeThrough =
+        AddFlatBox("SeeThrough", glm::vec3(2.0f, 0.0f, 0.0f), glm::vec3(2.0f), glm::vec4(0.0f, 1.0f, 0.0f, 0.5f));
+    mGraphics->LevelLoaded();
+    seeThrough->mVisible = false;
+    const Image sky = Frame();
+    seeThrough->mVisible = true;
+    mGraphics->mDrawsSkyFirst = true;
+    const Image reference = Frame();
+    mGraphics->mDrawsSkyFirst = false;
+    const Image image = Frame();
+    int largest = 0;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        largest = std::max(largest, std::abs(static_cast<int>(image[i]) - static_cast<int>(reference[i])));
+    EXPECT_LE(largest, 2);
+    // Half green, half the sky behind (not the magenta clear colour).
+    const glm::ivec2 middle = ScreenPoint(camera, glm::vec3(2.0f, 0.0f, 1.0f));
+    const Rgb seen = PixelAt(image, middle.x, middle.y);
+    const Rgb behind = PixelAt(sky, middle.x, middle.y);
+    EXPECT_NEAR(seen.r, behind.r / 2, 3);
+    EXPECT_NEAR(seen.g, (255 + behind.g) / 2, 3);
+    EXPECT_NEAR(seen.b, behind.b / 2, 3);
+}
+
 TEST_F(RenderComponentsFrameTest, InvisibleOrExcludedRenderablesLeaveNoPixels) {
     Camera* camera = AddCamera("GameCamera", 0, Camera::Perspective, glm::vec3(0.0f, 0.0f, 10.0f));
     ModelRenderer* hidden = AddFlatBox("Hidden", glm::vec3(-2.0f, 0.0f, 0.0f), glm::vec3(2.0f), glm::vec4(1.0f));
@@ -225,6 +304,129 @@ TEST_F(RenderComponentsFrameTest, TextDrawsInItsColour) {
     const Image image = Frame();
     EXPECT_GT(CountPixels(image, [](const Rgb& c) { return c.g > 150 && c.r < 60 && c.b < 60; }), 50);
     EXPECT_EQ(CountPixels(image, [](const Rgb& c) { return c.r > 60 || c.b > 60; }), 0);
+}
+
+// A font keeps all its bitmaps in one texture, each with its edge repeated
+// around it: a text must look as it does drawn from one texture per
+// character, clamped to its edge, at a size where the filtering reaches the
+// bitmaps' edges.
+TEST_F(RenderComponentsFrameTest, TextFromTheFontsOneTextureLooksAsFromOneTexturePerCharacter) {
+    AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const Font* font = mGraphics->GetFont("Comic Sans");
+    ASSERT_NE(font->mAtlas, 0u);
+    GLint width = 0;
+    GLint height = 0;
+    glBindTexture(GL_TEXTURE_2D, font->mAtlas);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    std::vector<unsigned char> atlas(static_cast<size_t>(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    // The same font with each bitmap cut out into a texture of its own.
+    Font single = *font;
+    std::vector<GLuint> made;
+    for (auto& [code, glyph] : single.mGlyphs) {
+        if (glyph.mSize.x == 0 || glyph.mSize.y == 0) continue;
+        const glm::ivec2 first(glm::round(glm::vec2(glyph.mUv.x * width, glyph.mUv.y * height)));
+        std::vector<unsigned char> bitmap;
+        for (int y = 0; y < glyph.mSize.y; ++y)
+            for (int x = 0; x < glyph.mSize.x; ++x)
+                bitmap.push_back(atlas[static_cast<size_t>(first.y + y) * width + first.x + x]);
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, glyph.mSize.x, glyph.mSize.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     bitmap.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glyph.mTexture = texture;
+        glyph.mUv = glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+        made.push_back(texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GameObject* object = Make("Label");
+    object->mTransform.mPosition = glm::vec3(-4.5f, -2.0f, 0.0f);
+    object->mTransform.Update();
+    Text* text = Attach<Text>(object, [](Text& t) {
+        t.mFontName = "Comic Sans";
+        t.mScale = 0.04f;   // glyphs drawn larger than their bitmaps
+        t.mColor = glm::vec3(1.0f);
+        t.lEnglish = "Wg@0:\xC3\x91";
+    });
+    mGraphics->LevelLoaded();
+    const Image fromAtlas = Frame();
+    text->mFont = &single;
+    const Image fromSingle = Frame();
+    glDeleteTextures(static_cast<GLsizei>(made.size()), made.data());
+    EXPECT_GT(CountPixels(fromAtlas, [](const Rgb& c) { return Brightness(c) > 300; }), 500);
+    int largest = 0;
+    for (std::size_t i = 0; i < fromAtlas.size(); ++i)
+        largest = std::max(largest, std::abs(static_cast<int>(fromAtlas[i]) - static_cast<int>(fromSingle[i])));
+    EXPECT_LE(largest, 2);
+}
+
+// A text keeps its laid-out characters from frame to frame: whatever changes
+// what it shows must show at the next frame, as a text made with the new
+// settings from the start shows it.
+TEST_F(RenderComponentsFrameTest, AChangedTextShowsAtTheNextFrame) {
+    struct Change {
+        const char* name;
+        std::function<void(GameObject&, Text&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"string", [](GameObject&, Text& t) { t.lEnglish = "WORLD"; }},
+        {"scale", [](GameObject&, Text& t) { t.mScale = 0.03f; }},
+        {"object scale",
+         [](GameObject& o, Text&) {
+             o.mTransform.mScale = glm::vec3(1.5f);
+             o.mTransform.Update();
+         }},
+        {"language",
+         [](GameObject&, Text& t) {
+             t.mMultiLanguage = false;
+             t.mLanguage = 2;
+         }},
+        {"font", [this](GameObject&, Text& t) { t.mFont = mGraphics->GetFont("DejaVuSans"); }},
+    };
+    AddCamera("HUD", 10, Camera::Orthographic, glm::vec3(0.0f, 0.0f, 10.0f));
+    const auto addLabel = [this](const std::string& name) {
+        GameObject* object = Make(name);
+        object->mTransform.mPosition = glm::vec3(-4.0f, -1.0f, 0.0f);
+        object->mTransform.Update();
+        Text* text = Attach<Text>(object, [](Text& t) {
+            t.mFontName = "Comic Sans";
+            t.mScale = 0.02f;
+            t.mColor = glm::vec3(0.0f, 1.0f, 0.0f);
+            t.lEnglish = "HELLO";
+            t.lSpanish = "HOLA";
+        });
+        return std::make_pair(object, text);
+    };
+    const auto differing = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i] ? 1 : 0;
+        return count;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        auto [shownObject, shown] = addLabel(std::string("Shown ") + change.name);
+        auto [freshObject, fresh] = addLabel(std::string("Fresh ") + change.name);
+        mGraphics->LevelLoaded();
+        fresh->mVisible = false;
+        const Image before = Frame();
+        change.apply(*shownObject, *shown);
+        const Image after = Frame();
+        shown->mVisible = false;
+        change.apply(*freshObject, *fresh);
+        fresh->mVisible = true;
+        const Image made = Frame();
+        EXPECT_GT(differing(before, after), 100) << "the change does not show";
+        EXPECT_EQ(differing(after, made), 0);
+        fresh->mVisible = false;
+    }
 }
 
 TEST_F(RenderComponentsFrameTest, MenuLevelIsALitScene) {
@@ -425,10 +627,13 @@ TEST_F(RenderComponentsFrameTest, ShadowsTouchTheirCastersUnderAHighAndALowSun) 
 }
 
 // The frame skips the outline mask and its composite when nothing is
-// outlined, and then draws straight into the window; the picture must be the
-// one the full path (outline mask, off-screen target, copy) draws, for the
-// shipped levels (Menu has a skybox, texts and a second camera) and for a
-// scene with an outlined box.
+// outlined, draws the outlines only around the outlined objects, draws the
+// sky only where the opaque models left the background, and draws straight
+// into the window; the picture must be the one the full path (the outline
+// mask and filter over the whole picture, the sky under everything, the
+// off-screen target and the copy) draws, for the shipped levels (Menu has a
+// skybox, texts and a second camera; the shooting range its outlined
+// targets under a skybox) and for a scene with an outlined box.
 TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas) {
     const auto largestDifference = [](const Image& a, const Image& b) {
         int largest = 0;
@@ -437,23 +642,37 @@ TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas)
         return largest;
     };
     Image fast;
-    for (const char* name : {"Menu", "Sandbox"}) {
+    // The box below is drawn in the last level's scene.
+    for (const char* name : {"Menu", "ShootingMinigame1", "Sandbox"}) {
         SCOPED_TRACE(name);
         mManager->DestroyRoot();
         mRoot = mManager->CreateRoot();
         mGraphics->mLevelLoaded = false;
         const std::filesystem::path level =
             std::filesystem::current_path() / "assets" / "Levels" / (std::string(name) + ".json");
+        ResourceManager::Instance()->FromJson("assets/Levels/Assets/" + std::string(name) + "Assets.json");
         ASSERT_TRUE(Factory::LoadObjects(level.string()));
         mGraphics->FromJson(Factory::LevelSettings());
         PostProcessing::Instance()->SetEffect(0);
         mGraphics->LevelLoaded();
         ASSERT_FALSE(mGraphics->mCameraList.empty());
+        // The vehicle's camera looks down the range at its targets, as in play.
+        if (GameObject* camera = mManager->FindByName("DurvoCamera"); camera && std::string(name) == "ShootingMinigame1") {
+            camera->mTransform.SetWorldPosition(glm::vec3(-6.0f, 4.0f, 0.0f));
+            camera->mTransform.LookAtInverse(glm::vec3(40.0f, 2.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+        }
         mGraphics->mAlwaysComposeOutline = true;
+        mGraphics->mDrawsSkyFirst = true;
         const Image reference = Frame();
         EXPECT_FALSE(mGraphics->mDrawsStraight);
         mGraphics->mAlwaysComposeOutline = false;
+        mGraphics->mDrawsSkyFirst = false;
         fast = Frame();
+        if (const char* folder = std::getenv("ROVLET_TEST_PICTURES")) {
+            const std::string file = std::string(folder) + "/" + name + "-frame.png";
+            stbi_write_png(file.c_str(), GlTestContext::kWidth, GlTestContext::kHeight, 4, fast.data(),
+                           GlTestContext::kWidth * 4);
+        }
         EXPECT_TRUE(mGraphics->mDrawsStraight);
         EXPECT_LE(largestDifference(reference, fast), 2);
     }

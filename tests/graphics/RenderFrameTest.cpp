@@ -200,9 +200,29 @@ TEST_F(RenderFrameTest, OutlinedRenderableGetsARimOnTheFirstCameraOnly) {
         }
         return std::make_pair(count, lowest);
     };
-    const auto [count, lowest] = magenta(Frame());
+    const Image outlined = Frame();
+    const auto [count, lowest] = magenta(outlined);
     EXPECT_GT(count, 100);
     EXPECT_LT(lowest, GlTestContext::kHeight / 2);
+    // The rim is every pixel off the (white) band within two pixels of it
+    // across or diagonally, and nothing else.
+    const auto white = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < GlTestContext::kWidth && y < GlTestContext::kHeight &&
+               Pixel(outlined, x, y, 0) > 200 && Pixel(outlined, x, y, 1) > 200 && Pixel(outlined, x, y, 2) > 200;
+    };
+    int wrong = 0;
+    for (int y = 0; y < GlTestContext::kHeight; ++y) {
+        for (int x = 0; x < GlTestContext::kWidth; ++x) {
+            if (white(x, y)) continue;
+            bool near = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) near = near || white(x + dx, y + dy);
+            const bool rim = Pixel(outlined, x, y, 0) > 200 && Pixel(outlined, x, y, 1) < 50 &&
+                             Pixel(outlined, x, y, 2) > 200;
+            wrong += near != rim ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels where the rim is missing or too far out";
 
     // A disabled first camera: the second draws without outlines.
     auto secondObject = std::make_unique<GameObject>("Second");

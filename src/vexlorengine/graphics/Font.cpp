@@ -5,27 +5,76 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
 
+// Width of the texture that holds a font's bitmaps.
+constexpr int kAtlasWidth = 2048;
+
 Glyph MakeGlyph(const FT_GlyphSlot slot) {
     Glyph glyph;
-    glGenTextures(1, &glyph.mTexture);
-    glBindTexture(GL_TEXTURE_2D, glyph.mTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, static_cast<GLsizei>(slot->bitmap.width),
-                 static_cast<GLsizei>(slot->bitmap.rows), 0, GL_RED, GL_UNSIGNED_BYTE, slot->bitmap.buffer);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glyph.mSize = glm::ivec2(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
     glyph.mBearing = glm::ivec2(slot->bitmap_left, slot->bitmap_top);
     glyph.mAdvance = static_cast<unsigned int>(slot->advance.x);
     return glyph;
 }
 
+// A bitmap with its edge rows and columns repeated once around it: read
+// with linear filtering at its edge, it gives what the bitmap alone gives
+// clamped to its edge.
+std::vector<unsigned char> WithRepeatedEdge(const FT_Bitmap& bitmap) {
+    const int width = static_cast<int>(bitmap.width);
+    const int rows = static_cast<int>(bitmap.rows);
+    std::vector<unsigned char> out(static_cast<size_t>(width + 2) * (rows + 2));
+    for (int y = -1; y <= rows; ++y) {
+        const int from = std::clamp(y, 0, rows - 1);
+        for (int x = -1; x <= width; ++x) {
+            out[static_cast<size_t>(y + 1) * (width + 2) + (x + 1)] =
+                bitmap.buffer[from * bitmap.pitch + std::clamp(x, 0, width - 1)];
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+// Places each bitmap (with its repeated edge) on shelves of a texture
+// kAtlasWidth wide, as tall as they need.
+void Font::Pack(const std::map<char32_t, std::vector<unsigned char>>& bitmaps) {
+    std::map<char32_t, glm::ivec2> places;
+    glm::ivec2 pen(0, 0);
+    int shelf = 0;
+    for (const auto& entry : bitmaps) {
+        const glm::ivec2 size = mGlyphs[entry.first].mSize + 2;
+        if (pen.x + size.x > kAtlasWidth) pen = glm::ivec2(0, pen.y + shelf), shelf = 0;
+        places[entry.first] = pen;
+        pen.x += size.x;
+        shelf = std::max(shelf, size.y);
+    }
+    const int height = std::max(1, pen.y + shelf);
+    std::vector<unsigned char> atlas(static_cast<size_t>(kAtlasWidth) * height, 0);
+    for (const auto& entry : bitmaps) {
+        Glyph& glyph = mGlyphs[entry.first];
+        const glm::ivec2 place = places[entry.first];
+        const int width = glyph.mSize.x + 2;
+        for (int y = 0; y < glyph.mSize.y + 2; ++y) {
+            std::copy_n(entry.second.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                        atlas.begin() + static_cast<std::ptrdiff_t>(place.y + y) * kAtlasWidth + place.x);
+        }
+        const glm::vec2 scale(1.0f / kAtlasWidth, 1.0f / static_cast<float>(height));
+        glyph.mUv = glm::vec4(glm::vec2(place + 1) * scale, glm::vec2(place + 1 + glyph.mSize) * scale);
+    }
+    glGenTextures(1, &mAtlas);
+    glBindTexture(GL_TEXTURE_2D, mAtlas);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, kAtlasWidth, height, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (auto& entry : mGlyphs) entry.second.mTexture = mAtlas;
+}
 
 void Font::LoadFont(const std::string& file) {
     FT_Library library = nullptr;
@@ -43,6 +92,7 @@ void Font::LoadFont(const std::string& file) {
     // Glyph bitmaps are one byte per pixel with any width; it stays 1 for
     // every later upload too.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::map<char32_t, std::vector<unsigned char>> bitmaps;
     for (char32_t code = 0; code <= kLastCodePoint; ++code) {
         // A code point the font has no glyph for is left out (its text then
         // reports it once) rather than drawn as the font's empty box.
@@ -51,8 +101,13 @@ void Font::LoadFont(const std::string& file) {
             if (code < 0x80) std::cout << "ERROR: In File TextRenderer, function LoadFont: Character not found :_(" << std::endl;
             continue;
         }
-        if (mGlyphs.count(code) == 0) mGlyphs.emplace(code, MakeGlyph(face->glyph));
+        if (mGlyphs.count(code) != 0) continue;
+        mGlyphs.emplace(code, MakeGlyph(face->glyph));
+        if (face->glyph->bitmap.width > 0 && face->glyph->bitmap.rows > 0)
+            bitmaps.emplace(code, WithRepeatedEdge(face->glyph->bitmap));
     }
+    // One texture for every character, so that a text is one draw.
+    Pack(bitmaps);
     glBindTexture(GL_TEXTURE_2D, 0);
     FT_Done_Face(face);
     FT_Done_FreeType(library);

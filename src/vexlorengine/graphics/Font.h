@@ -2,7 +2,7 @@
 /*
  * Font: the glyphs of the Latin-1 characters (code points 0 to 255: the
  * accented letters of the game's four languages) that one font file has,
- * rendered once by FreeType at 100 pixels high into one small texture each.
+ * rendered once by FreeType at 100 pixels high into one texture for all.
  * Texts are UTF-8; DecodeUtf8 turns them into code points.
  */
 #include "vexlorengine/graphics/Glyph.h"
@@ -34,7 +34,11 @@ public:
     static std::string EncodeUtf8(char32_t codePoint);
 
     std::map<char32_t, Glyph> mGlyphs;
+    // The texture that holds every glyph's bitmap (0 before LoadFont).
+    GLuint mAtlas = 0;
 
 private:
+    // Bitmaps (with their edges repeated) of glyphs with a size; makes mAtlas.
+    void Pack(const std::map<char32_t, std::vector<unsigned char>>& bitmaps);
     mutable std::set<char32_t> mReportedMissing;
 };

@@ -205,6 +205,7 @@ void GraphicsManager::CreateOutlineBuffers() {
 void GraphicsManager::RegisterShaders() {
     for (const ShaderEntry& entry : kShaderTable) AddShader(entry.name, entry.vertex, entry.fragment);
     mPhongProgram = mShaders.at("Phong");
+    mPlaneColorProgram = mShaders.at("PlaneColor");
     mShadowProgram = BuildShaderProgram("assets/Shaders/Lighting/Shadow.vert", "assets/Shaders/Lighting/Shadow.frag");
     mCubeMapProgram = BuildShaderProgram("assets/Shaders/CubeMap.vert", "assets/Shaders/CubeMap.frag");
     mOutlineProgram = BuildShaderProgram("assets/Shaders/Effects/Outline.vert", "assets/Shaders/Effects/Outline.frag");
@@ -559,7 +560,13 @@ void GraphicsManager::DrawRenderables(const glm::mat4& view, const glm::mat4& pr
             if (renderable->mVisible) renderable->Render(program);
         return;
     }
-    for (IRenderable* renderable : renderables) {
+    DrawRange(view, projection, renderables, 0, renderables.size());
+}
+
+void GraphicsManager::DrawRange(const glm::mat4& view, const glm::mat4& projection,
+                                const std::vector<IRenderable*>& renderables, size_t begin, size_t end) {
+    for (size_t i = begin; i < end && i < renderables.size(); ++i) {
+        IRenderable* renderable = renderables[i];
         if (!renderable->mVisible) continue;
         const GLuint own = renderable->GetShader();
         glUseProgram(own);
@@ -594,6 +601,16 @@ void GraphicsManager::BeginCameraPasses() {
     glCullFace(GL_BACK);
     const Camera* first = mCameraList.empty() ? nullptr : mCameraList.front();
     mOutlinesFirstCamera = first != nullptr && first->mEnabled && (mAlwaysComposeOutline || ShowsOutline(first));
+    mOutlineAreas.clear();
+    if (mOutlinesFirstCamera) {
+        const WindowSettings* window = WindowSettings::Instance();
+        const glm::ivec4 viewport = first->GetPixelViewport(window->mWidth, window->mHeight);
+        mOutlineAreas = OutlineAreas(first, viewport);
+        // Before the frame's target is bound and cleared, so that the picture
+        // is drawn from its clear to its last camera without a change of
+        // target in between.
+        if (!mOutlineAreas.empty()) RenderOutlineMask(first, viewport, mOutlineAreas);
+    }
     // Outlines are drawn over the picture where it is, so only an effect
     // (or the reference frame) needs the off-screen target.
     mDrawsStraight = PostProcessing::Instance()->mActualEffect == NoEffect && !mAlwaysComposeOutline;
@@ -648,22 +665,33 @@ void GraphicsManager::RenderCamera(Camera* camera, int index) {
     const glm::ivec4 viewport = camera->GetPixelViewport(window->mWidth, window->mHeight);
     glViewport(mFrameOrigin.x + viewport.x, mFrameOrigin.y + viewport.y, viewport.z, viewport.w);
 
-    // The outline pass runs only when the first camera shows an outlined
-    // object; otherwise the scene goes straight into the frame's target.
-    std::vector<glm::ivec4> outlineAreas;
-    if (index == 0 && mOutlinesFirstCamera) outlineAreas = OutlineAreas(camera, viewport);
-    if (!outlineAreas.empty()) RenderOutlineMask(camera, viewport, outlineAreas);
+    // The outlines (their mask drawn by BeginCameraPasses) are only the
+    // first camera's, when it shows an outlined object.
+    const bool outlines = index == 0 && !mOutlineAreas.empty();
 
     glUseProgram(mPhongProgram);
     if (!mLights.empty()) UploadLights(mPhongProgram, mLights, camera->mWorldToCamera);
 
-    if (mUseSkyBox && camera->mRenderSkyBox) RenderSkybox(camera);
+    // The sky goes after the opaque models at the front of the list, only
+    // into the pixels they left empty, rather than under the whole picture:
+    // what they draw hides it wholly either way, and the rest of the list
+    // (which may let it show through) is drawn over it as before.
+    const std::vector<IRenderable*>& list = camera->mDrawList;
+    const bool sky = mUseSkyBox && camera->mRenderSkyBox;
+    const size_t underSky = sky && !mDrawsSkyFirst ? OpaqueFront(list) : 0;
+    DrawRange(camera->mWorldToCamera, camera->mCameraToWindow, list, 0, underSky);
+    if (sky) RenderSkybox(camera);
+    DrawRange(camera->mWorldToCamera, camera->mCameraToWindow, list, underSky, list.size());
 
-    DrawRenderables(camera->mWorldToCamera, camera->mCameraToWindow, camera->mDrawList);
-
-    if (!outlineAreas.empty()) DrawOutlines(outlineAreas);
+    if (outlines) DrawOutlines(mOutlineAreas, viewport);
 
     LineRenderer::Instance()->Draw(camera->mWorldToCamera, camera->mCameraToWindow);
+}
+
+size_t GraphicsManager::OpaqueFront(const std::vector<IRenderable*>& renderables) {
+    size_t count = 0;
+    while (count < renderables.size() && (!renderables[count]->mVisible || renderables[count]->IsOpaque())) ++count;
+    return count;
 }
 
 bool GraphicsManager::ShowsOutline(const Camera* camera) const {
@@ -676,7 +704,7 @@ bool GraphicsManager::ShowsOutline(const Camera* camera) const {
 // The mask has the size of the picture and starts at its corner, wherever
 // the picture lies in the window. Only the part the outline filter reads
 // is cleared and drawn.
-void GraphicsManager::RenderOutlineMask(Camera* camera, const glm::ivec4& viewport,
+void GraphicsManager::RenderOutlineMask(const Camera* camera, const glm::ivec4& viewport,
                                         const std::vector<glm::ivec4>& areas) {
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, mOutlineMaskFramebuffer);
@@ -693,9 +721,6 @@ void GraphicsManager::RenderOutlineMask(Camera* camera, const glm::ivec4& viewpo
         if (renderable->mVisible && (mAlwaysComposeOutline || renderable->IsOutlined()))
             renderable->RenderOutline(mOutlineProgram);
     glDisable(GL_SCISSOR_TEST);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, mDrawsStraight ? 0 : PostProcessing::Instance()->mFramebuffer);
-    glViewport(mFrameOrigin.x + viewport.x, mFrameOrigin.y + viewport.y, viewport.z, viewport.w);
     glEnable(GL_BLEND);
 }
 
@@ -714,8 +739,10 @@ glm::ivec4 GraphicsManager::MaskPartRead(const std::vector<glm::ivec4>& areas, c
     return glm::ivec4(low, glm::max(high - low, glm::ivec2(0)));
 }
 
+// At the far plane: it fills the pixels where nothing was drawn yet.
 void GraphicsManager::RenderSkybox(Camera* camera) {
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     glUseProgram(mCubeMapProgram);
     glCullFace(GL_FRONT);
     SetCameraMatrices(mCubeMapProgram, camera->mWorldToCamera, camera->mCameraToWindow);
@@ -724,6 +751,7 @@ void GraphicsManager::RenderSkybox(Camera* camera) {
     glBindTexture(GL_TEXTURE_CUBE_MAP, mSkyboxTexture);
     if (Model* cube = GetModel("Cube")) cube->Draw();
     glUseProgram(0);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glCullFace(GL_BACK);
 }
@@ -731,20 +759,41 @@ void GraphicsManager::RenderSkybox(Camera* camera) {
 // The outline is laid over the drawn picture: the filter reads the mask
 // around each pixel and writes only where an outline falls. It runs only
 // inside the outlined objects' boxes on screen, since reading 25 texels at
-// every pixel of the window cost more than the rest of the frame.
-void GraphicsManager::DrawOutlines(const std::vector<glm::ivec4>& areas) {
+// every pixel of the window cost more than the rest of the frame; the boxes
+// go in one draw (a box over another writes the same colours again).
+void GraphicsManager::DrawOutlines(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport) {
+    std::vector<glm::vec2> corners;
+    corners.reserve(6 * areas.size());
+    const glm::vec2 origin(viewport.x, viewport.y);
+    const glm::vec2 size(viewport.z, viewport.w);
+    for (const glm::ivec4& area : areas) {
+        // The box's pixel edges in the viewport's -1..1.
+        const glm::vec2 low = (glm::vec2(area.x, area.y) - origin) / size * 2.0f - 1.0f;
+        const glm::vec2 high = (glm::vec2(area.x + area.z, area.y + area.w) - origin) / size * 2.0f - 1.0f;
+        corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
+    if (mOutlineAreaArray == 0) {
+        glGenVertexArrays(1, &mOutlineAreaArray);
+        glGenBuffers(1, &mOutlineAreaBuffer);
+        glBindVertexArray(mOutlineAreaArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mOutlineAreaBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    }
+    glBindVertexArray(mOutlineAreaArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mOutlineAreaBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
     glDisable(GL_DEPTH_TEST);
     glUseProgram(mApplyOutlineProgram);
     glActiveTexture(GL_TEXTURE0);
     ShaderProgram::SetInt(mApplyOutlineProgram, "OutlineMap", 0);
     ShaderProgram::SetVec2(mApplyOutlineProgram, "MaskOrigin", glm::vec2(mFrameOrigin));
     glBindTexture(GL_TEXTURE_2D, mOutlineMaskTexture);
-    glEnable(GL_SCISSOR_TEST);
-    for (const glm::ivec4& area : areas) {
-        glScissor(mFrameOrigin.x + area.x, mFrameOrigin.y + area.y, area.z, area.w);
-        if (mQuadModel != nullptr) mQuadModel->Draw();
-    }
-    glDisable(GL_SCISSOR_TEST);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }
 

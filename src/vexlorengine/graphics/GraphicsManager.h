@@ -125,13 +125,22 @@ public:
     // frame, as if something were outlined: the reference picture for the
     // frame that skips them.
     bool mAlwaysComposeOutline = false;
+    // Draws the skybox under the whole scene before any model: the reference
+    // picture for the frame that draws it only where the opaque models left
+    // the background.
+    bool mDrawsSkyFirst = false;
     glm::vec3 mClearColor{0.0f, 0.0f, 0.0f};
     // Set by BeginCameraPasses for the frame: whether the cameras draw into
-    // the window, where the picture starts in the window, and whether the
-    // first camera's outline pass runs.
+    // the window, where the picture starts in the window, whether the first
+    // camera's outline pass runs, and the parts of its viewport where its
+    // outlines may fall.
     bool mDrawsStraight = false;
     glm::ivec2 mFrameOrigin{0, 0};
     bool mOutlinesFirstCamera = false;
+    std::vector<glm::ivec4> mOutlineAreas;
+    // The quads of the outline areas, drawn in one go.
+    GLuint mOutlineAreaArray = 0;
+    GLuint mOutlineAreaBuffer = 0;
     GLuint mOutlineMaskTexture = 0;
     GLuint mOutlineMaskFramebuffer = 0;
     GLuint mOutlineProgram = 0;
@@ -147,6 +156,7 @@ public:
     std::map<std::string, Font> mFonts;
     Model* mQuadModel = nullptr;
     GLuint mPhongProgram = 0;
+    GLuint mPlaneColorProgram = 0;
     GLuint mShadowProgram = 0;
     GLuint mCubeMapProgram = 0;
     std::vector<Camera*> mCameraList;
@@ -168,11 +178,15 @@ private:
     void RegisterFonts();
     void LoadPrimitiveModels();
     void ClearTheGameArea();
-    void RenderOutlineMask(Camera* camera, const glm::ivec4& viewport, const std::vector<glm::ivec4>& areas);
+    void RenderOutlineMask(const Camera* camera, const glm::ivec4& viewport, const std::vector<glm::ivec4>& areas);
     static glm::ivec4 MaskPartRead(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport);
     bool ShowsOutline(const Camera* camera) const;
     void RenderSkybox(Camera* camera);
-    void DrawOutlines(const std::vector<glm::ivec4>& areas);
+    void DrawRange(const glm::mat4& view, const glm::mat4& projection, const std::vector<IRenderable*>& renderables,
+                   size_t begin, size_t end);
+    // How many renderables at the front of the list are hidden or opaque.
+    static size_t OpaqueFront(const std::vector<IRenderable*>& renderables);
+    void DrawOutlines(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport);
     // The parts of the viewport where the camera's outlines may fall.
     std::vector<glm::ivec4> OutlineAreas(const Camera* camera, const glm::ivec4& viewport) const;
     static bool ScreenArea(const IRenderable& renderable, const glm::mat4& worldToWindow, const glm::ivec4& viewport,

@@ -29,6 +29,9 @@ public:
     virtual void RenderOutline(GLuint program) { (void)program; }
     // Whether the outline pass has anything to draw for this renderable.
     virtual bool IsOutlined() const { return false; }
+    // True when every pixel it draws is wholly opaque, so that nothing drawn
+    // under it before shows through; false when that is not known.
+    virtual bool IsOpaque() const { return false; }
     // The box the renderable draws inside, in its own space, and the matrix
     // that places it; false when it does not know (then it may draw anywhere).
     virtual bool Bounds(glm::vec3& min, glm::vec3& max, glm::mat4& localToWorld) const {

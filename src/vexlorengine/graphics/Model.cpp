@@ -8,6 +8,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -70,6 +71,10 @@ bool Model::Bounds(glm::vec3& min, glm::vec3& max) const {
     min = mBoundsMin;
     max = mBoundsMax;
     return true;
+}
+
+bool Model::HasTextures() const {
+    return std::any_of(mMeshes.begin(), mMeshes.end(), [](const Mesh& mesh) { return !mesh.mTextures.empty(); });
 }
 
 void Model::Draw(GLuint program) const {

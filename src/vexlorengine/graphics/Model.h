@@ -30,6 +30,8 @@ public:
     // The box around every vertex of every mesh, in the model's own space;
     // false for a model without vertices.
     bool Bounds(glm::vec3& min, glm::vec3& max) const;
+    // Whether any mesh brings textures of its own (drawn with its material).
+    bool HasTextures() const;
 
     std::vector<Mesh> mMeshes;
 

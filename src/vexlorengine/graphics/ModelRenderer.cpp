@@ -7,6 +7,7 @@
 #include "vexlorengine/graphics/Material.h"
 #include "vexlorengine/graphics/Model.h"
 #include "vexlorengine/graphics/NameCombo.h"
+#include "vexlorengine/graphics/PlaneColor.h"
 #include "vexlorengine/graphics/ShaderProgram.h"
 #include "vexlorengine/graphics/Uniform.h"
 
@@ -63,6 +64,21 @@ Material& ModelRenderer::DefaultMaterial() {
     // Never destroyed: it outlives every renderer, and no hook ever sees it.
     static Material* sDefault = new Material();
     return *sDefault;
+}
+
+bool ModelRenderer::IsOpaque() const {
+    if (mBlendActive || !mModel || mProgram == 0) return false;
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    if (mProgram == graphics->mPhongProgram) {
+        if (mMaterialFromLoad) return !mModel->HasTextures();
+        const auto* material = dynamic_cast<const Material*>(mUniform);
+        return material == nullptr || material->mDiffuseTex.empty();
+    }
+    if (mProgram == graphics->mPlaneColorProgram) {
+        const auto* plane = dynamic_cast<const PlaneColor*>(mUniform);
+        return plane != nullptr && plane->mColor.a >= 1.0f;
+    }
+    return false;
 }
 
 bool ModelRenderer::Bounds(glm::vec3& min, glm::vec3& max, glm::mat4& localToWorld) const {

@@ -32,6 +32,9 @@ public:
     void Render(GLuint program = 0) override;
     void RenderOutline(GLuint program) override;
     bool IsOutlined() const override { return mOutlineActive; }
+    // Unblended, with the lit program and no texture (whose alpha it would
+    // draw), or with the flat one in a colour of full alpha.
+    bool IsOpaque() const override;
     bool Bounds(glm::vec3& min, glm::vec3& max, glm::mat4& localToWorld) const override;
     GLuint GetShader() override { return mProgram; }
 

@@ -64,6 +64,8 @@ public:
     void FromJson(Json::Value& value) override;
     void Render(GLuint program = 0) override;
     GLuint GetShader() override { return mProgram; }
+    // Its particles are drawn in their colours at full alpha.
+    bool IsOpaque() const override { return !mBlendActive; }
 
     void ChooseShader();
     // Rebuilds the pool with n fresh particles (n is kept within 0 and

@@ -10,10 +10,6 @@
 #include <iostream>
 #include <imgui_stdlib.h>
 
-namespace {
-constexpr GLsizeiptr kQuadBytes = 6 * 5 * sizeof(float);
-} // namespace
-
 Text::Text() {
     mVisible = true;
     mBlendActive = true;
@@ -30,7 +26,6 @@ void Text::CreateBuffers() {
     glGenBuffers(1, &mVertexBuffer);
     glBindVertexArray(mVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, kQuadBytes, nullptr, GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
@@ -88,12 +83,13 @@ std::vector<Text::GlyphQuad> Text::BuildQuads(const Font* font, const std::strin
         const float h = static_cast<float>(glyph->mSize.y) * s;
         GlyphQuad quad;
         quad.mTexture = glyph->mTexture;
-        quad.mVertices = {xpos,     ypos + h, 0.0f, 0.0f, 0.0f,  //
-                          xpos,     ypos,     0.0f, 0.0f, 1.0f,  //
-                          xpos + w, ypos,     0.0f, 1.0f, 1.0f,  //
-                          xpos,     ypos + h, 0.0f, 0.0f, 0.0f,  //
-                          xpos + w, ypos,     0.0f, 1.0f, 1.0f,  //
-                          xpos + w, ypos + h, 0.0f, 1.0f, 0.0f};
+        const glm::vec4& uv = glyph->mUv;   // first corner (top left), last corner
+        quad.mVertices = {xpos,     ypos + h, 0.0f, uv.x, uv.y,  //
+                          xpos,     ypos,     0.0f, uv.x, uv.w,  //
+                          xpos + w, ypos,     0.0f, uv.z, uv.w,  //
+                          xpos,     ypos + h, 0.0f, uv.x, uv.y,  //
+                          xpos + w, ypos,     0.0f, uv.z, uv.w,  //
+                          xpos + w, ypos + h, 0.0f, uv.z, uv.y};
         quads.push_back(quad);
         // The advance is in 1/64 pixel; the pen moves whole pixels.
         x += static_cast<float>(glyph->mAdvance >> 6) * s;
@@ -101,25 +97,48 @@ std::vector<Text::GlyphQuad> Text::BuildQuads(const Font* font, const std::strin
     return quads;
 }
 
+void Text::UpdateQuads() {
+    const std::string& text = GetShownText();
+    const float s = GetGlyphScale();
+    if (mLaidOut && text == mLaidOutText && mFont == mLaidOutFont && s == mLaidOutScale) return;
+    const std::vector<GlyphQuad> quads = BuildQuads(mFont, text, s);
+    std::vector<float> vertices;
+    vertices.reserve(quads.size() * 30);
+    mQuadTextures.clear();
+    for (const GlyphQuad& quad : quads) {
+        vertices.insert(vertices.end(), quad.mVertices.begin(), quad.mVertices.end());
+        mQuadTextures.push_back(quad.mTexture);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    mLaidOutText = text;
+    mLaidOutFont = mFont;
+    mLaidOutScale = s;
+    mLaidOut = true;
+}
+
 void Text::Render(GLuint program) {
     // Texts cast no shadow and have no outline.
     if (program != 0 || !mOwner) return;
     if (mVertexArray == 0) CreateBuffers();
+    UpdateQuads();
     glUseProgram(mProgram);
     ShaderProgram::SetMat4(mProgram, "LocalToWorld", mOwner->mTransform.mModel);
     glBindVertexArray(mVertexArray);
     ShaderProgram::SetVec3(mProgram, "color", mColor);
-
-    const float s = GetGlyphScale();
     glActiveTexture(GL_TEXTURE0);
     ShaderProgram::SetInt(mProgram, "ch", 0);
-    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
-    for (const GlyphQuad& quad : BuildQuads(mFont, GetShownText(), s)) {
-        glBindTexture(GL_TEXTURE_2D, quad.mTexture);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, kQuadBytes, quad.mVertices.data());
-        glDrawArrays(GL_TRIANGLES, 0, 6);
+    // Characters that share a bitmap in a row go in one draw.
+    const size_t count = mQuadTextures.size();
+    for (size_t first = 0; first < count;) {
+        size_t end = first + 1;
+        while (end < count && mQuadTextures[end] == mQuadTextures[first]) ++end;
+        glBindTexture(GL_TEXTURE_2D, mQuadTextures[first]);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * first), static_cast<GLsizei>(6 * (end - first)));
+        first = end;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
 }

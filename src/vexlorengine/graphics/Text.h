@@ -1,7 +1,8 @@
 #pragma once
 /*
  * Text: one line of characters from a registered font, drawn as one
- * textured quad per character in its object's space: the text starts at
+ * textured quad per character in its object's space (the quads are laid
+ * out again only when the text, its font or its scale change): it starts at
  * the object's origin and runs along its local x axis with the baseline at
  * y = 0. Texts are always blended, so they are drawn after the opaque
  * renderables of their camera (usually the HUD's orthographic camera).
@@ -69,4 +70,15 @@ private:
     // The quad buffer is made at the first draw, so a text can be built and
     // read without a GL context.
     void CreateBuffers();
+    // Lays the shown text out into the buffer when it differs from what the
+    // buffer holds: the layout and the upload are then paid when the text
+    // changes, not for every character of every frame.
+    void UpdateQuads();
+
+    std::string mLaidOutText;
+    const Font* mLaidOutFont = nullptr;
+    float mLaidOutScale = 0.0f;
+    bool mLaidOut = false;
+    // The glyph bitmap of each quad in the buffer, in order.
+    std::vector<GLuint> mQuadTextures;
 };
