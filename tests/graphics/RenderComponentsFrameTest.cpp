@@ -689,6 +689,18 @@ TEST_F(RenderComponentsFrameTest, SkippingTheOutlinePassLeavesThePictureAsItWas)
     EXPECT_LE(largestDifference(outlinedReference, outlined), 2);
     // And the outline is really there in both.
     EXPECT_GT(largestDifference(fast, outlined), 100);
+
+    // A plain box between the camera and the outlined one hides part of it,
+    // and of its rim, as in the full composition.
+    const glm::vec3 eye = mGraphics->mCameraList.front()->mOwner->mTransform.mWorldPosition;
+    const glm::vec3 front = glm::mix(glm::vec3(0.0f, 1.0f, 0.0f), eye, 0.3f) + glm::vec3(0.0f, 0.6f, 0.0f);
+    AddLitBox("InFront", front, glm::vec3(1.2f))->AddToCameras();
+    mGraphics->mAlwaysComposeOutline = true;
+    const Image coveredReference = Frame();
+    mGraphics->mAlwaysComposeOutline = false;
+    const Image covered = Frame();
+    EXPECT_GT(largestDifference(outlined, covered), 100) << "the plain box is not in the picture";
+    EXPECT_LE(largestDifference(coveredReference, covered), 2);
 }
 
 // The level generator centres each menu caption on its button from the

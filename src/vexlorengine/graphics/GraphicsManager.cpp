@@ -716,12 +716,25 @@ void GraphicsManager::RenderOutlineMask(const Camera* camera, const glm::ivec4& 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(mOutlineProgram);
     SetCameraMatrices(mOutlineProgram, camera->mWorldToCamera, camera->mCameraToWindow);
-    // Only outlined objects reach the mask; everything else leaves it black.
+    // Outlined objects reach the mask in their colour. Others that may cover
+    // part of what the filter reads go in black, so that what stands in front
+    // of an outlined object hides it in the mask as it does in the picture.
+    const glm::mat4 worldToWindow = camera->mCameraToWindow * camera->mWorldToCamera;
     for (IRenderable* renderable : camera->mDrawList)
-        if (renderable->mVisible && (mAlwaysComposeOutline || renderable->IsOutlined()))
+        if (renderable->mVisible && (mAlwaysComposeOutline || renderable->IsOutlined() ||
+                                     MayCover(*renderable, worldToWindow, viewport, read)))
             renderable->RenderOutline(mOutlineProgram);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+}
+
+// False only when the renderable's box on screen is known to miss the part.
+bool GraphicsManager::MayCover(const IRenderable& renderable, const glm::mat4& worldToWindow,
+                               const glm::ivec4& viewport, const glm::ivec4& part) {
+    glm::ivec4 area;
+    if (!ScreenArea(renderable, worldToWindow, viewport, area)) return true;
+    return area.x < part.x + part.z && part.x < area.x + area.z && area.y < part.y + part.w &&
+           part.y < area.y + area.w;
 }
 
 // The box around the areas, widened by the filter's reach and kept inside

@@ -179,6 +179,8 @@ private:
     void LoadPrimitiveModels();
     void ClearTheGameArea();
     void RenderOutlineMask(const Camera* camera, const glm::ivec4& viewport, const std::vector<glm::ivec4>& areas);
+    static bool MayCover(const IRenderable& renderable, const glm::mat4& worldToWindow, const glm::ivec4& viewport,
+                         const glm::ivec4& part);
     static glm::ivec4 MaskPartRead(const std::vector<glm::ivec4>& areas, const glm::ivec4& viewport);
     bool ShowsOutline(const Camera* camera) const;
     void RenderSkybox(Camera* camera);
