@@ -48,13 +48,13 @@ VEXLOR_PREFETCHER void PrefetchFirstEntry(const GameObject* object) {
     if (!object->mComponentMap.empty()) __builtin_prefetch(&*object->mComponentMap.begin());
 }
 
+// The first component only: stepping through the map costs more than it saves.
 VEXLOR_PREFETCHER void PrefetchComponents(const GameObject* object) {
-    for (const auto& entry : object->mComponentMap) {
-        const char* component = reinterpret_cast<const char*>(entry.second.get());
-        __builtin_prefetch(component);
-        __builtin_prefetch(component + 64);
-        __builtin_prefetch(component + 128);
-    }
+    if (object->mComponentMap.empty()) return;
+    const char* component = reinterpret_cast<const char*>(object->mComponentMap.begin()->second.get());
+    __builtin_prefetch(component);
+    __builtin_prefetch(component + 64);
+    __builtin_prefetch(component + 128);
 }
 
 VEXLOR_PREFETCHER void PrefetchAhead(const std::vector<GameObject*>& children, std::size_t i) {

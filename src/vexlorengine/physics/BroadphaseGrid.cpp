@@ -156,8 +156,10 @@ void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, u
     uint32_t moved = 0;
     for (uint32_t i = 0; i < count; ++i) {
         mostMoved ? PrefetchMoving(i) : PrefetchStill(i);
-        if (!SourceChanged(i)) continue;
-        ReadBounds(i);
+        const Source now = SourceOf(*mColliders[i]);
+        if (SameSource(now, mSources[i])) continue;
+        mSources[i] = now;
+        Move(i, ColliderBounds::Of(*mColliders[i]));
         ++moved;
     }
     mMovedInLastPrepare = moved;
