@@ -6,6 +6,7 @@
 #include "vexlorengine/physics/BroadphaseGrid.h"
 
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace {
@@ -193,6 +194,153 @@ TEST(BroadphaseGridTest, QueriesMatchAScanThroughManyMovesAndPushes) {
             ASSERT_EQ(found, recent) << "pass " << pass << " round " << round;
         }
     }
+    manager->DestroyRoot();
+}
+
+bool SameBounds(const ColliderBounds& a, const ColliderBounds& b) {
+    return a.mEmpty == b.mEmpty && SameBits(a.mMin, b.mMin) && SameBits(a.mMax, b.mMax);
+}
+
+// A still collider's bounds are kept from pass to pass and worked out again
+// only when its stamps say something changed: every way of moving it, its
+// parent or its shapes must show in the kept bounds and cells at the next
+// pass, bit for bit as if worked out afresh.
+TEST(BroadphaseGridTest, KeptBoundsOfAStillColliderFollowEveryChange) {
+    ObjectManager* manager = ObjectManager::Instance();
+    manager->CreateRoot();
+    GameObject* parent = manager->CreateObject("Parent");
+    GameObject* other = manager->CreateObject("OtherParent");
+    other->mTransform.SetWorldPosition({40, 0, 0});
+    GameObject* object = manager->CreateObject("Still", parent);
+    object->mTransform.SetWorldPosition({3, 1, 2});
+    Collider* collider = object->AddComponent<Collider>();
+    collider->AddShape(OBB)->mScale = glm::vec3(1.0f, 2.0f, 0.5f);
+    collider->AddShape(SPHERE)->mRelativePos = glm::vec3(0, 2, 0);
+    GameObject* neighbour = manager->CreateObject("Neighbour");
+    neighbour->mTransform.SetWorldPosition({0, 0, 0});
+    std::deque<Collider*> list{collider, neighbour->AddComponent<Collider>()};
+    list.back()->AddShape(AABB);
+
+    // A shape's bounds do not turn with its owner, so the turns are made by
+    // the parent, whose turn carries the child's world position round.
+    Transform& t = object->mTransform;
+    Transform& p = parent->mTransform;
+    struct Case {
+        const char* mName;
+        std::function<void()> mChange;
+        bool mMoves;
+    };
+    Json::Value local;
+    local["mPosition"]["x"] = 5.0f;
+    local["mScale"]["x"] = 2.0f;
+    local["mScale"]["y"] = 2.0f;
+    local["mScale"]["z"] = 2.0f;
+    const std::vector<Case> cases = {
+        {"SetWorldPosition", [&] { t.SetWorldPosition({4, 1, 2}); }, true},
+        {"SetWorldScale", [&] { t.SetWorldScale({1.5f, 1.0f, 1.0f}); }, true},
+        {"SetRotationEuler", [&] { p.SetRotationEuler({0.0f, 0.4f, 0.0f}); }, true},
+        {"SetWorldRotationEuler", [&] { p.SetWorldRotationEuler({0.3f, 0.0f, 0.2f}); }, true},
+        {"SetRotation", [&] { p.SetRotation(glm::angleAxis(0.7f, glm::vec3(0, 0, 1))); }, true},
+        {"SetWorldRotation", [&] { p.SetWorldRotation(glm::angleAxis(1.1f, glm::vec3(1, 0, 0))); }, true},
+        {"Rotate", [&] { p.Rotate(0.5f, {0, 1, 0}); }, true},
+        {"RotateWorldAxis", [&] { p.RotateWorldAxis(0.5f, {1, 0, 0}); }, true},
+        {"LookAt", [&] { p.LookAt({20, 5, 9}); }, true},
+        {"LookAtInverse", [&] { p.LookAtInverse({-9, 4, 30}, {0, 1, 0}); }, true},
+        {"its own turn", [&] { t.Rotate(0.9f, {0, 0, 1}); }, false},
+        // Too close to turn, but the new up is kept and an oriented box reads it.
+        {"LookAt's up alone", [&] { t.LookAt(t.mWorldPosition, true, {0, 3, 0}); }, true},
+        {"LookAtInverse's up alone", [&] { t.LookAtInverse(t.mWorldPosition, {0, 0, 2}); }, true},
+        // The local values alone, before any Update: a shape reads the local scale.
+        {"FromJson", [&] { t.FromJson(local); }, true},
+        {"Update after FromJson", [&] { t.Update(); }, true},
+        {"a field written, then Update", [&] { t.mPosition += glm::vec3(0, 0, 1); t.Update(); }, true},
+        {"the parent moved", [&] { p.SetWorldPosition({-6, 0, 1}); }, true},
+        // Keeping the world placement may round: the move after it shows the new link.
+        {"another parent, which moves",
+         [&] {
+             other->SetParent(object);
+             other->mTransform.SetWorldPosition({30, 2, 0});
+         },
+         true},
+        {"the old parent moved", [&] { p.SetWorldPosition({9, 9, 9}); }, false},
+        {"a shape added", [&] { collider->AddShape(AABB)->mRelativePos = glm::vec3(0, 0, 9); }, true},
+        {"a shape removed", [&] { collider->mShapes.pop_back(); }, true},
+        {"a shape's size changed and told",
+         [&] {
+             collider->mShapes.front()->mScale *= 3.0f;
+             collider->ShapesChanged();
+         },
+         true},
+        {"level shapes", [&] { collider->SetLevelMode(true); }, false},
+        {"a level collider's owner moved", [&] { t.SetWorldPosition(t.mWorldPosition + glm::vec3(2, 0, 0)); }, false},
+        {"its level shapes synchronised", [&] { collider->SyncLevelShapes(); }, true},
+        {"every shape removed", [&] { collider->mShapes.clear(); }, true},
+    };
+
+    BroadphaseGrid grid;
+    grid.Prepare(list);
+    std::vector<uint32_t> found;
+    for (const Case& c : cases) {
+        const ColliderBounds before = grid.BoundsAt(0);
+        c.mChange();
+        grid.Prepare(list);
+        const ColliderBounds fresh = ColliderBounds::Of(*collider);
+        EXPECT_TRUE(SameBounds(grid.BoundsAt(0), fresh)) << c.mName;
+        EXPECT_EQ(!SameBounds(before, fresh), c.mMoves) << c.mName;
+        if (fresh.mEmpty) continue;
+        grid.Query(fresh, found);
+        EXPECT_FALSE(found.empty() || found.front() != 0) << c.mName << ": not found where it is now";
+    }
+    manager->DestroyRoot();
+}
+
+// A grid made in the middle of a pass counts the pushes made before it: told
+// which colliders were pushed, it must find the same moved colliders as
+// when it reads every collider's note of its last push.
+TEST(BroadphaseGridTest, AGridMadeMidPassFindsThePushesItIsToldOf) {
+    ObjectManager* manager = ObjectManager::Instance();
+    manager->CreateRoot();
+    std::deque<Collider*> list;
+    std::vector<Collider*> pushed;
+    const uint64_t pass = 7;
+    const uint64_t pushedAfter = 3;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* object = manager->CreateObject("Box");
+        object->mTransform.SetWorldPosition({0.8f * static_cast<float>(i % 10), 0.0f, 0.8f * static_cast<float>(i / 10)});
+        Collider* collider = object->AddComponent<Collider>();
+        collider->AddShape(AABB);
+        list.push_back(collider);
+        // Pushed in this pass after the count, in it but before, or in an earlier pass.
+        if (i % 4 == 0 || i % 7 == 0) {
+            collider->mPushedInPass = i % 7 == 0 ? pass - 1 : pass;
+            collider->mPushedAt = i % 3 == 0 ? pushedAfter : pushedAfter + 1 + static_cast<uint64_t>(i);
+            pushed.push_back(collider);
+        }
+    }
+    // A collider of another list pushed too.
+    Collider* elsewhere = manager->CreateObject("Elsewhere")->AddComponent<Collider>();
+    elsewhere->mPushedInPass = pass;
+    elsewhere->mPushedAt = pushedAfter + 1;
+    pushed.push_back(elsewhere);
+
+    BroadphaseGrid told;
+    BroadphaseGrid reading;
+    told.Prepare(list, pass, pushedAfter, &pushed);
+    reading.Prepare(list, pass, pushedAfter);
+    std::vector<uint32_t> fromTold;
+    std::vector<uint32_t> fromReading;
+    int found = 0;
+    for (uint32_t i = 0; i < list.size(); ++i) {
+        told.QueryMovedAround(i, fromTold);
+        reading.QueryMovedAround(i, fromReading);
+        EXPECT_EQ(fromTold, fromReading) << "collider " << i;
+        for (uint32_t j : fromReading) {
+            EXPECT_EQ(list[j]->mPushedInPass, pass);
+            EXPECT_GT(list[j]->mPushedAt, pushedAfter);
+        }
+        found += static_cast<int>(fromReading.size());
+    }
+    EXPECT_GT(found, 20);
     manager->DestroyRoot();
 }
 

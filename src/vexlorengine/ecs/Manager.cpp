@@ -25,6 +25,45 @@ GameObject* FindInTree(const GameObject* start, uint32_t id) {
     return nullptr;
 }
 
+// A level's root holds thousands of objects, each with its components in
+// their own allocations: the walk is a chain of reads that miss the cache.
+// The lines the update reads are asked for a few objects ahead, one link of
+// the chain per stage: the object itself, then (once it is there) its first
+// component's map entry, then the component.
+constexpr std::size_t kObjectAhead = 12;
+constexpr std::size_t kEntryAhead = 8;
+constexpr std::size_t kComponentAhead = 4;
+
+// Inlined by force: a call to a function that only prefetches counts as
+// free of effects and is dropped.
+#define VEXLOR_PREFETCHER [[gnu::always_inline]] inline
+
+VEXLOR_PREFETCHER void PrefetchObject(const GameObject* object) {
+    __builtin_prefetch(&object->mChildList);
+    __builtin_prefetch(&object->mComponentMap);
+    __builtin_prefetch(&object->mActive);
+}
+
+VEXLOR_PREFETCHER void PrefetchFirstEntry(const GameObject* object) {
+    if (!object->mComponentMap.empty()) __builtin_prefetch(&*object->mComponentMap.begin());
+}
+
+// The first component only: stepping through the map costs more than it saves.
+VEXLOR_PREFETCHER void PrefetchComponents(const GameObject* object) {
+    if (object->mComponentMap.empty()) return;
+    const char* component = reinterpret_cast<const char*>(object->mComponentMap.begin()->second.get());
+    __builtin_prefetch(component);
+    __builtin_prefetch(component + 64);
+    __builtin_prefetch(component + 128);
+}
+
+VEXLOR_PREFETCHER void PrefetchAhead(const std::vector<GameObject*>& children, std::size_t i) {
+    const std::size_t count = children.size();
+    if (i + kObjectAhead < count) PrefetchObject(children[i + kObjectAhead]);
+    if (i + kEntryAhead < count) PrefetchFirstEntry(children[i + kEntryAhead]);
+    if (i + kComponentAhead < count) PrefetchComponents(children[i + kComponentAhead]);
+}
+
 }  // namespace
 
 ObjectManager* ObjectManager::Instance() {
@@ -156,6 +195,7 @@ void ObjectManager::Refresh() {
 
 void ObjectManager::UpdateTree(GameObject* object) {
     for (std::size_t i = 0; i < object->mChildList.size(); ++i) {
+        PrefetchAhead(object->mChildList, i);
         GameObject* child = object->mChildList[i];
         UpdateTree(child);
         if (!child->mActive) continue;

@@ -27,9 +27,15 @@ glm::vec3 InParentSpace(const Transform* parent, const glm::vec3& point) {
     return glm::vec3(glm::inverse(parent->mModel) * glm::vec4(point, 1.0f));
 }
 
+// The last pose stamp handed out.
+uint64_t sPoseStamps = 0;
+
 }  // namespace
 
+uint64_t Transform::NextPoseStamp() { return ++sPoseStamps; }
+
 void Transform::Update() {
+    mPoseStamp = NextPoseStamp();
     glm::mat4 model(1.0f);
     model = glm::translate(model, mPosition);
     model = model * glm::toMat4(mQuat);
@@ -104,7 +110,10 @@ void Transform::RotateWorldAxis(float angle, const glm::vec3& axis) {
 }
 
 void Transform::LookAt(const glm::vec3& target, bool setUp, const glm::vec3& up) {
-    if (setUp) mUp = up;
+    if (setUp) {
+        mUp = up;
+        mPoseStamp = NextPoseStamp();
+    }
     const glm::vec3 local = mParent ? InParentSpace(mParent, target) : target;
     const glm::vec3 d = local - mPosition;
     const float lengthSquared = glm::dot(d, d);
@@ -127,6 +136,7 @@ glm::quat Transform::CameraLookRotation(const glm::vec3& direction, const glm::v
 
 void Transform::LookAtInverse(const glm::vec3& target, const glm::vec3& up) {
     mUp = up;
+    mPoseStamp = NextPoseStamp();
     const glm::vec3 d = mParent ? InParentSpace(mParent, target) - mPosition : target - mWorldPosition;
     if (glm::length(d) < 1.0f) return;
     // Under a parent the rotation is local, so up is taken into its space.
@@ -148,6 +158,7 @@ void Transform::FromJson(const Json::Value& value) {
     JsonReadVec3(mPosition, JsonOrNull(members[0]));
     JsonReadVec3(mScale, JsonOrNull(members[1]));
     JsonReadQuat(mQuat, JsonOrNull(members[2]));
+    mPoseStamp = NextPoseStamp();
     // A missing rotation reads as (0, 0, 0, 0), which means "no rotation".
     if (!(glm::length(mQuat) > 0.0f)) mQuat = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }

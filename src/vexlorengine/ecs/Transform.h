@@ -12,10 +12,20 @@
  *
  * mParent is the parent object's transform, or null for objects directly
  * under the scene root. Angles are radians.
+ *
+ * mPoseStamp changes whenever the placement may have: each Update (so every
+ * setter, a parent change and an ancestor's move), FromJson and the
+ * look-at's own change of mUp. Stamps are never reused, so whoever keeps
+ * something worked out from a transform (the collision broadphase keeps
+ * still colliders' bounds) can tell it is still current by the stamp alone.
+ * Code that writes the fields directly calls Update afterwards, as it must
+ * for the world values anyway.
  */
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <json/json.h>
+
+#include <cstdint>
 
 class GameObject;
 
@@ -64,4 +74,9 @@ public:
     glm::vec3 mRight{1.0f, 0.0f, 0.0f};
     glm::vec3 mUp{0.0f, 1.0f, 0.0f};
     GameObject* mOwner = nullptr;
+    // Last, beside the owner's activity flag, which the object update reads anyway.
+    uint64_t mPoseStamp = NextPoseStamp();
+
+private:
+    static uint64_t NextPoseStamp();
 };

@@ -53,12 +53,22 @@ OwnerPose VolumePose(const ColliderShape& shape) {
     return pose;
 }
 
-// Asks for the memory the bounds of a collider will read: the collider
-// first, then (once it is there) its shape list and its owner's transform,
-// then the shape itself, each a few colliders ahead of the one being read.
-void PrefetchCollider(const Collider* collider) { __builtin_prefetch(collider); }
+// Asks for the memory a collider's bounds read, a few colliders ahead of
+// the one being read, one link of the chain per stage: the collider first,
+// then (once it is there) its owner's pose stamp; for a collider whose
+// stamps changed, its shape list and transform, then the shape itself. The
+// helpers are inlined by force: a call that only prefetches counts as free
+// of effects and is dropped.
+[[gnu::always_inline]] inline void PrefetchCollider(const Collider* collider) {
+    __builtin_prefetch(collider);
+    __builtin_prefetch(&collider->mShapes);
+}
 
-void PrefetchShapesAndOwner(const Collider* collider) {
+[[gnu::always_inline]] inline void PrefetchStamp(const Collider* collider) {
+    if (const GameObject* owner = collider->mOwner) __builtin_prefetch(&owner->mTransform.mPoseStamp);
+}
+
+[[gnu::always_inline]] inline void PrefetchShapesAndOwner(const Collider* collider) {
     __builtin_prefetch(collider->mShapes.data());
     if (const GameObject* owner = collider->mOwner) {
         __builtin_prefetch(&owner->mTransform.mScale);
@@ -66,7 +76,7 @@ void PrefetchShapesAndOwner(const Collider* collider) {
     }
 }
 
-void PrefetchShape(const Collider* collider) {
+[[gnu::always_inline]] inline void PrefetchShape(const Collider* collider) {
     if (!collider->mShapes.empty()) __builtin_prefetch(collider->mShapes.front().get());
 }
 
@@ -104,7 +114,8 @@ ColliderBounds ColliderBounds::Of(const Collider& collider) {
     return bounds;
 }
 
-void BroadphaseGrid::Build(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter) {
+void BroadphaseGrid::Build(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter,
+                           const std::vector<Collider*>* pushed) {
     mColliders.assign(list.begin(), list.end());
     const std::size_t count = mColliders.size();
     mBounds.resize(count);
@@ -112,20 +123,24 @@ void BroadphaseGrid::Build(const std::deque<Collider*>& list, uint64_t pass, uin
     mQuery = 0;
     mPositions.clear();
     mPositions.reserve(count);
+    mSources.resize(count);
+    mMovedInLastPrepare = static_cast<uint32_t>(count);
     for (std::size_t i = 0; i < count; ++i) {
         mBounds[i] = ColliderBounds::Of(*mColliders[i]);
+        mSources[i] = SourceOf(*mColliders[i]);
         mPositions[mColliders[i]] = static_cast<uint32_t>(i);
     }
     mUnique = mPositions.size() == count;
     ChooseCellSize();
     Relayout();
     mBuilt = true;
-    GatherPushes(pass, pushedAfter);
+    GatherPushes(pass, pushedAfter, pushed);
 }
 
-void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter) {
+void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, uint64_t pushedAfter,
+                             const std::vector<Collider*>* pushed) {
     if (!mBuilt || !SameList(list)) {
-        Build(list, pass, pushedAfter);
+        Build(list, pass, pushedAfter, pushed);
         return;
     }
     for (uint32_t position : mMovedList) {
@@ -133,29 +148,90 @@ void BroadphaseGrid::Prepare(const std::deque<Collider*>& list, uint64_t pass, u
         mPushStamp[position] = 0;
     }
     mMovedList.clear();
-    // Most colliders stay in their cells; what costs is reaching their data.
+    // What costs is reaching the colliders' data. When most moved last
+    // time, their shapes and transforms are asked for without waiting to
+    // see their stamps; otherwise only those whose stamps changed are.
     const uint32_t count = static_cast<uint32_t>(mColliders.size());
+    const bool mostMoved = 2 * static_cast<std::size_t>(mMovedInLastPrepare) > count;
+    uint32_t moved = 0;
     for (uint32_t i = 0; i < count; ++i) {
-        if (i + 12 < count) PrefetchCollider(mColliders[i + 12]);
-        if (i + 8 < count) PrefetchShapesAndOwner(mColliders[i + 8]);
-        if (i + 4 < count) PrefetchShape(mColliders[i + 4]);
+        mostMoved ? PrefetchMoving(i) : PrefetchStill(i);
+        const Source now = SourceOf(*mColliders[i]);
+        if (SameSource(now, mSources[i])) continue;
+        mSources[i] = now;
         Move(i, ColliderBounds::Of(*mColliders[i]));
+        ++moved;
     }
+    mMovedInLastPrepare = moved;
     // Moves leave unused runs and empty cells behind; past a point they cost
     // more memory to step over than a packing pass costs.
     if (mCells.Wasteful()) Relayout();
-    GatherPushes(pass, pushedAfter);
+    GatherPushes(pass, pushedAfter, pushed);
 }
 
 // A grid made in the middle of a pass: the pushes made before it count too.
-void BroadphaseGrid::GatherPushes(uint64_t pass, uint64_t pushedAfter) {
+// A list of still colliders mostly has none of the few pushed so far, so
+// those few are looked up rather than every collider read.
+void BroadphaseGrid::GatherPushes(uint64_t pass, uint64_t pushedAfter, const std::vector<Collider*>* pushed) {
     mPushStamp.assign(mColliders.size(), 0);
     mMovedList.clear();
     if (pass == 0 || !mUnique) return;
-    for (uint32_t i = 0; i < mColliders.size(); ++i) {
-        const Collider* collider = mColliders[i];
-        if (collider->mPushedInPass == pass && collider->mPushedAt > pushedAfter) NotePush(i, collider->mPushedAt);
+    if (pushed && pushed->size() < mColliders.size()) {
+        for (const Collider* collider : *pushed) {
+            const int position = PositionOf(collider);
+            if (position >= 0) GatherPush(static_cast<uint32_t>(position), pass, pushedAfter);
+        }
+        return;
     }
+    for (uint32_t i = 0; i < mColliders.size(); ++i) GatherPush(i, pass, pushedAfter);
+}
+
+void BroadphaseGrid::GatherPush(uint32_t position, uint64_t pass, uint64_t pushedAfter) {
+    const Collider* collider = mColliders[position];
+    if (collider->mPushedInPass == pass && collider->mPushedAt > pushedAfter) NotePush(position, collider->mPushedAt);
+}
+
+BroadphaseGrid::Source BroadphaseGrid::SourceOf(const Collider& collider) {
+    Source source;
+    source.mOwner = collider.mOwner;
+    source.mShapes = collider.mShapes.data();
+    source.mShapeCount = collider.mShapes.size();
+    source.mShapeStamp = collider.ShapeStamp();
+    source.mPoseStamp = collider.mOwner ? collider.mOwner->mTransform.mPoseStamp : 0;
+    return source;
+}
+
+bool BroadphaseGrid::SameSource(const Source& a, const Source& b) {
+    return a.mOwner == b.mOwner && a.mShapes == b.mShapes && a.mShapeCount == b.mShapeCount &&
+           a.mShapeStamp == b.mShapeStamp && a.mPoseStamp == b.mPoseStamp;
+}
+
+bool BroadphaseGrid::SourceChanged(uint32_t position) const {
+    return !SameSource(SourceOf(*mColliders[position]), mSources[position]);
+}
+
+void BroadphaseGrid::ReadBounds(uint32_t position) {
+    const Collider& collider = *mColliders[position];
+    mSources[position] = SourceOf(collider);
+    Move(position, ColliderBounds::Of(collider));
+}
+
+void BroadphaseGrid::PrefetchMoving(uint32_t position) const {
+    const std::size_t count = mColliders.size();
+    if (position + 12 < count) PrefetchCollider(mColliders[position + 12]);
+    if (position + 8 < count) {
+        PrefetchStamp(mColliders[position + 8]);
+        PrefetchShapesAndOwner(mColliders[position + 8]);
+    }
+    if (position + 4 < count) PrefetchShape(mColliders[position + 4]);
+}
+
+void BroadphaseGrid::PrefetchStill(uint32_t position) const {
+    const std::size_t count = mColliders.size();
+    if (position + 12 < count) PrefetchCollider(mColliders[position + 12]);
+    if (position + 8 < count) PrefetchStamp(mColliders[position + 8]);
+    if (position + 4 < count && SourceChanged(position + 4)) PrefetchShapesAndOwner(mColliders[position + 4]);
+    if (position + 2 < count && SourceChanged(position + 2)) PrefetchShape(mColliders[position + 2]);
 }
 
 bool BroadphaseGrid::SameList(const std::deque<Collider*>& list) const {
@@ -345,7 +421,7 @@ void BroadphaseGrid::Move(uint32_t position, const ColliderBounds& now) {
 
 void BroadphaseGrid::Refresh(uint32_t position) {
     if (!mBuilt || position >= mColliders.size()) return;
-    Move(position, ColliderBounds::Of(*mColliders[position]));
+    ReadBounds(position);
 }
 
 void BroadphaseGrid::NotePush(uint32_t position, uint64_t stamp) {

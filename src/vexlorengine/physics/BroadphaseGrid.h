@@ -19,6 +19,11 @@
  * at those, mostly by finding none in its cells. A collider of the list
  * asking about its own bounds (the Around queries) reaches its cells
  * without a table look-up.
+ *
+ * Between passes a collider's bounds are worked out again only when what
+ * they come from changed: its owner's transform stamp, its shape stamp or
+ * its shape list (see Transform::mPoseStamp, Collider::ShapesChanged). A
+ * still collider therefore costs two reads a pass, not its whole shape.
  */
 #include "vexlorengine/physics/BroadphaseGridCells.h"
 
@@ -45,11 +50,14 @@ class BroadphaseGrid {
 public:
     // pass and pushedAfter: the pass's number and the push count after
     // which a collider counts as moved (see Collider::mPushedAt); pass 0
-    // takes no collider as moved.
-    void Build(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0);
+    // takes no collider as moved. pushed, when given, holds every collider
+    // pushed in the pass so far, so that only those are asked.
+    void Build(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0,
+               const std::vector<Collider*>* pushed = nullptr);
     // Ready for a new pass over the list: rebuilt when the list changed,
     // otherwise only the colliders that moved to other cells move.
-    void Prepare(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0);
+    void Prepare(const std::deque<Collider*>& list, uint64_t pass = 0, uint64_t pushedAfter = 0,
+                 const std::vector<Collider*>* pushed = nullptr);
     // The positions in the list of the colliders whose bounds overlap box, ascending.
     void Query(const ColliderBounds& box, std::vector<uint32_t>& out);
     // The same among the colliders pushed after the last ForgetPushesUpTo.
@@ -84,9 +92,26 @@ private:
         Range mRange;
         Kind mKind = Kind::None;
     };
+    // What a collider's bounds were worked out from.
+    struct Source {
+        const void* mOwner = nullptr;
+        const void* mShapes = nullptr;
+        std::size_t mShapeCount = 0;
+        uint64_t mShapeStamp = 0;
+        uint64_t mPoseStamp = 0;
+    };
     // Up to this many cells of a collider are remembered with it.
     static constexpr int kKeptCells = 8;
 
+    static Source SourceOf(const Collider& collider);
+    static bool SameSource(const Source& a, const Source& b);
+    // The collider at that position moved since its bounds were worked out.
+    bool SourceChanged(uint32_t position) const;
+    void ReadBounds(uint32_t position);
+    // The prefetching of Prepare at that position, for lists where most
+    // colliders move and for lists where most stand still.
+    void PrefetchMoving(uint32_t position) const;
+    void PrefetchStill(uint32_t position) const;
     void ChooseCellSize();
     bool CellRange(const ColliderBounds& box, Range& range) const;
     Place PlaceOf(const ColliderBounds& box) const;
@@ -94,7 +119,8 @@ private:
     static bool SameBounds(const ColliderBounds& a, const ColliderBounds& b);
     static CellKey KeyOf(int x, int y, int z);
     bool SameList(const std::deque<Collider*>& list) const;
-    void GatherPushes(uint64_t pass, uint64_t pushedAfter);
+    void GatherPushes(uint64_t pass, uint64_t pushedAfter, const std::vector<Collider*>* pushed);
+    void GatherPush(uint32_t position, uint64_t pass, uint64_t pushedAfter);
     void Move(uint32_t position, const ColliderBounds& now);
     void Insert(uint32_t position);
     void Remove(uint32_t position);
@@ -116,6 +142,8 @@ private:
     float mCellSize = 1.0f;
     std::vector<Collider*> mColliders;
     std::vector<ColliderBounds> mBounds;
+    std::vector<Source> mSources;
+    uint32_t mMovedInLastPrepare = 0;
     std::vector<Place> mPlaces;
     std::vector<uint32_t> mStamp;
     uint32_t mQuery = 0;

@@ -44,9 +44,14 @@ float ExtentAlong(const glm::vec3& axis, const std::vector<glm::vec3>& vertices,
     return 2.0f * reach;
 }
 
+// The last shape stamp handed out.
+uint64_t sShapeStamps = 0;
+
 }  // namespace
 
-Collider::Collider() { CollisionSystem::Instance()->RegisterCollider(this); }
+Collider::Collider() : mShapeStamp(++sShapeStamps) { CollisionSystem::Instance()->RegisterCollider(this); }
+
+void Collider::ShapesChanged() { mShapeStamp = ++sShapeStamps; }
 
 Collider::~Collider() {
     if (mOwner) ClearContacts();
@@ -77,6 +82,7 @@ ColliderShape* Collider::NewShape(ColliderType type, const glm::vec3& scale) {
     shape->mRelativePos = glm::vec3(0.0f);
     shape->mScale = scale;
     mShapes.push_back(std::move(shape));
+    ShapesChanged();
     return mShapes.back().get();
 }
 
@@ -293,6 +299,7 @@ void Collider::SetLevelMode(bool level) {
     }
     for (auto& shape : mShapes) shape->mLevelShape = level;
     mLevel = level;
+    ShapesChanged();
 }
 
 void Collider::SyncLevelShapes() {
@@ -305,9 +312,12 @@ void Collider::SyncLevelShapes() {
         shape->mRelativePos += owner.mWorldPosition - shape->mSyncedOwnerPosition;
         shape->mSyncedOwnerPosition = owner.mWorldPosition;
     }
+    ShapesChanged();
 }
 
 void Collider::Edit() {
+    // Any field below may change; the inspector runs for one object at a time.
+    ShapesChanged();
     if (ImGui::Button("Add new Collider")) AddShape(AABB);
     ImGui::SameLine();
     ImGui::Checkbox("Draw All", &mDrawAll);

@@ -50,6 +50,15 @@ public:
     // time other is listed in this frame's (or the last frame's) list.
     void RemoveContact(Collider* other);
 
+    // Code that changes a shape's fields in place (the type, position,
+    // size, level flag or axes), or puts another shape in the place of one,
+    // calls this afterwards, so that the broadphase, which keeps a still
+    // collider's bounds from pass to pass, works them out again. Shapes
+    // added or removed are noticed without it.
+    void ShapesChanged();
+    // Changes with every ShapesChanged and every shape added; never reused.
+    uint64_t ShapeStamp() const { return mShapeStamp; }
+
     // The state of the object's RigidBody, or Solid without one.
     int GetBodyState() const;
 
@@ -66,6 +75,11 @@ public:
     void AddLevelMeshNode(const aiNode* node, const aiScene* scene);
     void AddLevelMeshShape(const aiMesh* mesh);
 
+private:
+    // Beside the shapes: the broadphase reads both for every still collider.
+    uint64_t mShapeStamp = 0;
+
+public:
     std::vector<std::unique_ptr<ColliderShape>> mShapes;
     bool mLevel = false;
     bool mDrawAll = true;

@@ -494,6 +494,7 @@ void CollisionSystem::Resolve(uint64_t iterations) {
 
 void CollisionSystem::StartPass() {
     mBuiltGrids.clear();
+    mPushedInPass.clear();
     ++mPassNumber;
     mPushCount = 0;
     mIterationStart = 0;
@@ -525,7 +526,7 @@ bool CollisionSystem::MayNeedTests(const Collider* first) const {
 BroadphaseGrid& CollisionSystem::GridFor(const std::deque<Collider*>& list) {
     BroadphaseGrid& grid = mGrids[&list];
     if (std::find(mBuiltGrids.begin(), mBuiltGrids.end(), &grid) == mBuiltGrids.end()) {
-        grid.Prepare(list, mPassNumber, mPreviousIterationStart);
+        grid.Prepare(list, mPassNumber, mPreviousIterationStart, &mPushedInPass);
         mBuiltGrids.push_back(&grid);
     }
     return grid;
@@ -577,6 +578,7 @@ void CollisionSystem::NoteMoved(GameObject* object) {
         GameObject* current = pending.back();
         pending.pop_back();
         if (Collider* collider = current->GetComponent<Collider>()) {
+            if (collider->mPushedInPass != mPassNumber) mPushedInPass.push_back(collider);
             collider->mPushedInPass = mPassNumber;
             collider->mPushedAt = mPushCount;
             for (BroadphaseGrid* grid : mBuiltGrids) {

@@ -193,6 +193,9 @@ private:
     // beside the count at which they last moved.
     uint64_t mPushCount = 0;
     uint64_t mPassNumber = 0;
+    // The colliders pushed in this pass, each once. A grid only looks them
+    // up by address, so one destroyed since leaves a harmless entry.
+    std::vector<Collider*> mPushedInPass;
     uint64_t mIteration = 0;
     uint64_t mIterationStart = 0;
     uint64_t mPreviousIterationStart = 0;
