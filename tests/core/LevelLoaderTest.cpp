@@ -44,7 +44,9 @@ TEST_F(LevelLoaderTest, OnlyASaveThatWroteTheLevelSaysSo) {
         const bool saved = std::string(c.refusal).empty();
         EXPECT_EQ(out.find("Saving Objects in level: " + name + "\n") != std::string::npos, saved) << out;
         EXPECT_EQ(out.find("Warning: the level " + name + " was not saved to ") != std::string::npos, !saved) << out;
-        if (!saved) EXPECT_NE(out.find(c.refusal), std::string::npos) << out;
+        if (!saved) {
+            EXPECT_NE(out.find(c.refusal), std::string::npos) << out;
+        }
     }
     EXPECT_TRUE(FileSystem::Exists("assets/Levels/Here.json"));
     EXPECT_EQ(ReadFile("assets/Levels/Broken.json"), "{\"GameObjects\": [");

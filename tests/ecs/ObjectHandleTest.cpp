@@ -86,7 +86,9 @@ TEST_F(ObjectHandleTest, ObjectHandlesFollowRefreshesAndReadNullOnceTheObjectIsG
         ObjectHandle handle = c.target(*this);
         c.change(*this);
         GameObject* expected = c.expected ? c.expected(*this) : nullptr;
-        if (c.expected) ASSERT_NE(expected, nullptr);
+        if (c.expected) {
+            ASSERT_NE(expected, nullptr);
+        }
         EXPECT_EQ(handle.Get(), expected);
         EXPECT_EQ(static_cast<bool>(handle), expected != nullptr);
         TearDown();
