@@ -38,7 +38,7 @@
 #include "vexlorengine/physics/ColPair.h"
 #include "vexlorengine/physics/CollisionContact.h"
 #include "vexlorengine/physics/CollisionGroup.h"
-#include "vexlorengine/physics/PointerSet.h"
+#include "vexlorengine/core/PointerSet.h"
 #include "vexlorengine/physics/ShapeWorld.h"
 
 #include <cstdint>

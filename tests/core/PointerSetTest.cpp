@@ -1,4 +1,4 @@
-#include "vexlorengine/physics/PointerSet.h"
+#include "vexlorengine/core/PointerSet.h"
 
 #include <gtest/gtest.h>
 

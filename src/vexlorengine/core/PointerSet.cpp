@@ -1,5 +1,6 @@
-#include "vexlorengine/physics/PointerSet.h"
+#include "vexlorengine/core/PointerSet.h"
 
+#include <algorithm>
 #include <cstdint>
 
 bool PointerSet::Insert(const void* address) {
@@ -36,6 +37,12 @@ bool PointerSet::Erase(const void* address) {
 bool PointerSet::Contains(const void* address) const {
     if (!address || mCount == 0) return false;
     return mSlots[FindSlot(address)] != nullptr;
+}
+
+void PointerSet::Clear() {
+    if (mCount == 0) return;
+    std::fill(mSlots.begin(), mSlots.end(), nullptr);
+    mCount = 0;
 }
 
 std::size_t PointerSet::HomeOf(const void* address) const {

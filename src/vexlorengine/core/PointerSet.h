@@ -3,8 +3,8 @@
  * PointerSet: a set of addresses in one flat table (open addressing, linear
  * probing), for asking whether an address is still in it after the object
  * there may have been freed. Adding and erasing allocate nothing but a
- * larger table now and then, so a level's thousands of colliders can come
- * and go without a heap block each.
+ * larger table now and then, so a level's thousands of colliders or
+ * renderables can come and go without a heap block each.
  *
  * The table is never made smaller: it keeps the size the largest level
  * needed. Null is never a member.
@@ -20,6 +20,13 @@ public:
     bool Erase(const void* address);
     bool Contains(const void* address) const;
     std::size_t Size() const { return mCount; }
+    // Empties the set; the table keeps its size.
+    void Clear();
+    // The set of exactly these addresses (nulls left out).
+    template <class Iterator> void Assign(Iterator first, Iterator last) {
+        Clear();
+        for (; first != last; ++first) Insert(*first);
+    }
 
 private:
     static constexpr std::size_t kFirstCapacity = 64;
