@@ -303,7 +303,7 @@ void EvictCaches() {
 // collision lists, the tree and its components, the renderer's lists. Right
 // after the load (its memory still in the caches, as far as it fits) or with
 // the caches emptied first.
-void UnloadLevel(benchmark::State& state, bool cold) {
+void UnloadLevel(benchmark::State& state, bool cold, Form form = Form::Bench) {
     EnsureEnvironment();
     const int count = static_cast<int>(state.range(0));
     double colliders = 0.0;
@@ -311,7 +311,7 @@ void UnloadLevel(benchmark::State& state, bool cold) {
     double renderer = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        LoadFresh(count);
+        LoadFresh(count, form);
         if (cold) EvictCaches();
         state.ResumeTiming();
         GraphicsManager* graphics = GraphicsManager::Instance();
@@ -331,6 +331,9 @@ void UnloadLevel(benchmark::State& state, bool cold) {
 
 void BM_UnloadLevel(benchmark::State& state) { UnloadLevel(state, false); }
 void BM_UnloadLevelCold(benchmark::State& state) { UnloadLevel(state, true); }
+// The game-like level: model renderers with materials, rigid bodies, colliders in a group.
+void BM_UnloadGameLevel(benchmark::State& state) { UnloadLevel(state, false, Form::GameLike); }
+void BM_UnloadGameLevelCold(benchmark::State& state) { UnloadLevel(state, true, Form::GameLike); }
 
 void BM_SaveLevel(benchmark::State& state) {
     EnsureEnvironment();
@@ -361,6 +364,8 @@ BENCHMARK(BM_GameLevelLoadAgainstParse)
 BENCHMARK(BM_LoadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnloadLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnloadLevelCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadGameLevel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadGameLevelCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdatePass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

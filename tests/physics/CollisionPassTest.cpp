@@ -163,6 +163,70 @@ TEST_F(CollisionPassTest, DestroyedColliderLeavesNoPointerBehind) {
     EXPECT_EQ(1, LogOf(body)->Count("Exit"));
 }
 
+// The live colliders are kept in slots that destroyed ones leave empty and
+// that are closed up once half are empty: whichever colliders go, in
+// whatever order, one by one or in a level's teardown, the system still
+// knows exactly which are alive and in what order they were built, finds
+// each survivor by its object and ends a destroyed collider's contact once.
+TEST_F(CollisionPassTest, DestroyedCollidersAreForgottenWhicheverGoFirst) {
+    constexpr int kTarget = -1;
+    struct Case {
+        const char* name;
+        // Fillers by number and the body's contact (kTarget), destroyed in this order.
+        std::vector<int> destroyed;
+        bool teardown;
+    };
+    const std::vector<Case> cases = {
+        {"the contact alone", {kTarget}, false},
+        {"the first ones", {0, 1, 2, kTarget}, false},
+        {"the front, then enough from the back to close up, then more",
+         {0, 1, 2, 3, 4, 15, 14, 13, 12, 11, 10, kTarget, 5, 9},
+         false},
+        {"all of them", {kTarget, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false},
+        {"the last ones in a teardown", {13, 14, 15, kTarget}, true},
+        {"more than half in a teardown", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, kTarget, 12}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mManager->CreateRoot();
+        std::vector<GameObject*> fillers;
+        for (int i = 0; i < 8; ++i) fillers.push_back(MakeBody("Filler", AABB, {100.0f + 10 * i, 0, 0}, 1, Solid));
+        GameObject* body = MakeBody("Body", SPHERE, {0, 0, 0}, 1, Dynamic);
+        BodyOf(body)->mInvMass = 0.0f;
+        GameObject* target = MakeBody("Target", AABB, {0, 0, 0}, 2, Solid);
+        for (int i = 8; i < 16; ++i) fillers.push_back(MakeBody("Filler", AABB, {100.0f + 10 * i, 0, 0}, 1, Solid));
+        Frame();
+        ASSERT_EQ(1, LogOf(body)->Count("Enter"));
+        std::vector<Collider*> expected = mSystem->LiveColliders();
+        std::vector<Collider*> colliders;
+        for (GameObject* filler : fillers) colliders.push_back(ColliderOf(filler));
+        const Collider* dying = ColliderOf(target);
+
+        if (c.teardown) mSystem->ClearColliders();
+        std::vector<bool> gone(fillers.size(), false);
+        for (int i : c.destroyed) {
+            GameObject* object = i == kTarget ? target : fillers[i];
+            expected.erase(std::find(expected.begin(), expected.end(), ColliderOf(object)));
+            object->mAlive = false;
+            mManager->Refresh();
+            if (i != kTarget) gone[i] = true;
+        }
+
+        EXPECT_EQ(expected, mSystem->LiveColliders());
+        EXPECT_EQ(1, LogOf(body)->Count("Exit"));
+        EXPECT_FALSE(mSystem->IsLive(dying));
+        EXPECT_FALSE(Holds(ColliderOf(body)->mCurrentContacts, dying));
+        EXPECT_FALSE(Holds(ColliderOf(body)->mPreviousContacts, dying));
+        EXPECT_TRUE(mSystem->IsLive(ColliderOf(body)));
+        for (std::size_t i = 0; i < fillers.size(); ++i) {
+            EXPECT_EQ(!gone[i], mSystem->IsLive(colliders[i])) << "filler " << i;
+            if (!gone[i] && !c.teardown) {
+                EXPECT_EQ(colliders[i], mSystem->FindCollider(fillers[i])) << "filler " << i;
+            }
+        }
+    }
+}
+
 TEST_F(CollisionPassTest, DestroyedColliderIsForgottenByADisabledColliderThatStillListsIt) {
     // A disabled collider's lists are not rotated, so it can hold a contact
     // the other side has already let go of (a still collider, whose ended

@@ -106,9 +106,57 @@ TEST_F(PhysicsSystemTest, RemovedBodyIsNoLongerStepped) {
     RigidBody* body = MakeRigidBody(Dynamic);
     GameObject* object = body->mOwner;
     object->RemoveComponent<RigidBody>();
-    for (RigidBody* remaining : mPhysics->mBodies) EXPECT_NE(body, remaining);
+    for (RigidBody* remaining : mPhysics->Bodies()) EXPECT_NE(body, remaining);
     mPhysics->Step(0.016f);
     EXPECT_EQ(glm::vec3(0.0f), object->mTransform.mPosition);
+}
+
+// Removals only empty slots and the list is closed up later: whichever
+// bodies go, the rest stay in the order they came, each stepped once, and
+// bodies added afterwards come after them.
+TEST_F(PhysicsSystemTest, RemovalsKeepTheOrderOfTheBodiesLeft) {
+    struct Case {
+        const char* name;
+        std::vector<int> removed;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}},
+        {"the first", {0}},
+        {"the last", {7}},
+        {"one in the middle", {3}},
+        {"every other one", {0, 2, 4, 6}},
+        {"more than half, from the back", {7, 6, 5, 4, 3}},
+        {"all but one", {0, 1, 2, 3, 4, 6, 7}},
+        {"all", {0, 1, 2, 3, 4, 5, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mManager->CreateRoot();
+        std::vector<RigidBody*> bodies;
+        for (int i = 0; i < 8; ++i) {
+            bodies.push_back(MakeRigidBody(Kinematic));
+            bodies.back()->mVelocity = glm::vec3(1, 0, 0);
+        }
+        std::vector<GameObject*> removedObjects;
+        for (int i : c.removed) {
+            removedObjects.push_back(bodies[i]->mOwner);
+            bodies[i]->mOwner->RemoveComponent<RigidBody>();
+            bodies[i] = nullptr;
+        }
+        std::vector<RigidBody*> expected;
+        for (RigidBody* body : bodies) {
+            if (body) expected.push_back(body);
+        }
+        RigidBody* later = MakeRigidBody(Kinematic);
+        later->mVelocity = glm::vec3(1, 0, 0);
+        expected.push_back(later);
+        later->Initialize();
+        EXPECT_EQ(expected, mPhysics->Bodies()) << "a body initialised again is listed once";
+
+        mPhysics->Step(0.5f);
+        for (RigidBody* body : expected) EXPECT_FLOAT_EQ(0.5f, body->mOwner->mTransform.mPosition.x);
+        for (GameObject* object : removedObjects) EXPECT_FLOAT_EQ(0.0f, object->mTransform.mPosition.x);
+    }
 }
 
 // An object waiting inactive (a world not yet entered) keeps its body where

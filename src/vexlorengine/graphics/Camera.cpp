@@ -123,7 +123,7 @@ void Camera::UpdateShake() {
 void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
     CompactDrawList();
     if (!renderable || HoldsRenderable(renderable)) return;
-    mDrawSet.insert(renderable);
+    mDrawSet.Insert(renderable);
     if (atBack)
         mDrawList.push_back(renderable);
     else
@@ -132,7 +132,7 @@ void Camera::InsertRenderable(IRenderable* renderable, bool atBack) {
 
 bool Camera::RemoveRenderable(IRenderable* renderable) {
     if (!HoldsRenderable(renderable)) return false;
-    mDrawSet.erase(renderable);
+    mDrawSet.Erase(renderable);
     // A level unload removes every renderable: one compaction at its end
     // instead of a search of the whole list for each.
     if (GraphicsManager::Instance()->InBatchRemoval()) {
@@ -144,15 +144,15 @@ bool Camera::RemoveRenderable(IRenderable* renderable) {
 }
 
 bool Camera::HoldsRenderable(const IRenderable* renderable) const {
-    if (!mRemovalsPending && mDrawSet.size() != mDrawList.size()) mDrawSet = {mDrawList.begin(), mDrawList.end()};
-    return mDrawSet.count(renderable) != 0;
+    if (!mRemovalsPending && mDrawSet.Size() != mDrawList.size()) mDrawSet.Assign(mDrawList.begin(), mDrawList.end());
+    return mDrawSet.Contains(renderable);
 }
 
 void Camera::CompactDrawList() {
     if (!mRemovalsPending) return;
     mRemovalsPending = false;
     mDrawList.erase(std::remove_if(mDrawList.begin(), mDrawList.end(),
-                                   [this](const IRenderable* r) { return mDrawSet.count(r) == 0; }),
+                                   [this](const IRenderable* r) { return !mDrawSet.Contains(r); }),
                     mDrawList.end());
 }
 
@@ -164,7 +164,7 @@ void Camera::InsertRenderables(const std::vector<IRenderable*>& renderables) {
     std::vector<IRenderable*> back;
     for (IRenderable* renderable : renderables) {
         if (!renderable || renderable->mCameras.count(id) != 0) continue;
-        if (!mDrawSet.insert(renderable).second) continue;
+        if (!mDrawSet.Insert(renderable)) continue;
         (renderable->mBlendActive ? back : front).push_back(renderable);
     }
     // Opaque ones each go to the front in turn, so the last comes first.
@@ -179,7 +179,7 @@ void Camera::MoveRenderableToBack(IRenderable* renderable) {
     RemoveRenderable(renderable);
     CompactDrawList();
     mDrawList.push_back(renderable);
-    mDrawSet.insert(renderable);
+    mDrawSet.Insert(renderable);
 }
 
 void Camera::ClearAllRenderables() {
@@ -187,7 +187,7 @@ void Camera::ClearAllRenderables() {
     const int id = GetOwnerId();
     for (IRenderable* renderable : mDrawList) renderable->mCameras.insert(id);
     mDrawList.clear();
-    mDrawSet.clear();
+    mDrawSet.Clear();
 }
 
 int Camera::GetOwnerId() const { return mOwner ? static_cast<int>(mOwner->mId) : 0; }

@@ -9,6 +9,7 @@
  * sorted by ascending mPreference; the first one is the main camera in
  * Play. A disabled camera keeps its place but is skipped by the frame.
  */
+#include "vexlorengine/core/PointerSet.h"
 #include "vexlorengine/ecs/Component.h"
 
 #include <glm/glm.hpp>
@@ -87,7 +88,7 @@ public:
     std::vector<IRenderable*> mDrawList;
     // The same renderables as mDrawList, to answer HoldsRenderable without a
     // search; rebuilt whenever someone changed the list behind its back.
-    mutable std::unordered_set<const IRenderable*> mDrawSet;
+    mutable PointerSet mDrawSet;
     // Removed during a batch: gone from mDrawSet, still in mDrawList.
     bool mRemovalsPending = false;
     bool mRenderSkyBox = true;

@@ -451,24 +451,24 @@ void GraphicsManager::AddRenderable(IRenderable* renderable) {
     CompactRenderables();
     // The set mirrors the list (rebuilt if the list was changed directly), so
     // a level of many renderables is not searched once for each of them.
-    if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
-    if (mRenderableSet.insert(renderable).second) mRenderables.push_back(renderable);
+    if (mRenderableSet.Size() != mRenderables.size()) mRenderableSet.Assign(mRenderables.begin(), mRenderables.end());
+    if (mRenderableSet.Insert(renderable)) mRenderables.push_back(renderable);
 }
 
 void GraphicsManager::RemoveRenderable(IRenderable* renderable) {
     for (Camera* camera : mCameraList) camera->RemoveRenderable(renderable);
     if (mBatchRemoval) {
-        if (mRenderableSet.erase(renderable) != 0) mRenderablesPending = true;
+        if (mRenderableSet.Erase(renderable)) mRenderablesPending = true;
         return;
     }
     EraseAll(mRenderables, renderable);
-    mRenderableSet.erase(renderable);
+    mRenderableSet.Erase(renderable);
 }
 
 void GraphicsManager::BeginBatchRemoval() {
     // The set must mirror the list before entries are marked through it.
     CompactRenderables();
-    if (mRenderableSet.size() != mRenderables.size()) mRenderableSet = {mRenderables.begin(), mRenderables.end()};
+    if (mRenderableSet.Size() != mRenderables.size()) mRenderableSet.Assign(mRenderables.begin(), mRenderables.end());
     mBatchRemoval = true;
 }
 
@@ -482,7 +482,7 @@ void GraphicsManager::CompactRenderables() {
     if (!mRenderablesPending) return;
     mRenderablesPending = false;
     mRenderables.erase(std::remove_if(mRenderables.begin(), mRenderables.end(),
-                                      [this](const IRenderable* r) { return mRenderableSet.count(r) == 0; }),
+                                      [this](const IRenderable* r) { return !mRenderableSet.Contains(r); }),
                        mRenderables.end());
 }
 

@@ -15,6 +15,7 @@
  * calls FromJson with the level settings, then LevelLoaded; the unload calls
  * LevelUnloaded.
  */
+#include "vexlorengine/core/PointerSet.h"
 #include "vexlorengine/graphics/Font.h"
 
 #include <GL/glew.h>
@@ -161,7 +162,7 @@ public:
     GLuint mCubeMapProgram = 0;
     std::vector<Camera*> mCameraList;
     std::vector<IRenderable*> mRenderables;
-    std::unordered_set<const IRenderable*> mRenderableSet;
+    PointerSet mRenderableSet;
     bool mBatchRemoval = false;
     bool mRenderablesPending = false;   // removed in a batch, still in mRenderables
     bool mLevelLoaded = false;

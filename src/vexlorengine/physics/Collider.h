@@ -99,6 +99,11 @@ public:
     uint64_t mTouchedInRoundBefore = 0;
 
 private:
+    friend class CollisionSystem;
+
     ColliderShape* NewShape(ColliderType type, const glm::vec3& scale);
     void ReadShapes(const Json::Value& in, int size);
+
+    // The collision system's slot for this collider in its list of live ones.
+    std::size_t mLiveSlot = 0;
 };

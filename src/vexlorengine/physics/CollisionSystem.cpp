@@ -114,9 +114,10 @@ void CollisionSystem::FinishTeardown() {
     mPendingPairs.swap(kept);
     mPendingSet.clear();
     const auto dead = [this](const Collider* other) { return !IsLive(other); };
-    for (auto& entry : mLiveOrder) {
-        std::vector<Collider*>& current = entry.second->mCurrentContacts;
-        std::vector<Collider*>& previous = entry.second->mPreviousContacts;
+    CloseUpLive();
+    for (Collider* survivor : mLiveOrder) {
+        std::vector<Collider*>& current = survivor->mCurrentContacts;
+        std::vector<Collider*>& previous = survivor->mPreviousContacts;
         current.erase(std::remove_if(current.begin(), current.end(), dead), current.end());
         previous.erase(std::remove_if(previous.begin(), previous.end(), dead), previous.end());
     }
@@ -822,26 +823,53 @@ void CollisionSystem::DebugDrawAll(const glm::vec4& colour) {
 
 void CollisionSystem::RegisterCollider(Collider* collider) {
     FinishTeardown();
-    if (mLive.emplace(collider, mNextSequence).second) mLiveOrder.emplace(mNextSequence++, collider);
+    if (!mLive.Insert(collider)) return;
+    collider->mLiveSlot = mLiveOrder.size();
+    mLiveOrder.push_back(collider);
 }
 
-bool CollisionSystem::IsLive(const Collider* collider) const { return mLive.count(collider) != 0; }
+bool CollisionSystem::IsLive(const Collider* collider) const { return mLive.Contains(collider); }
 
 Collider* CollisionSystem::FindCollider(const GameObject* object) const {
     // While a level goes every list is empty already: there is nothing to move.
     if (mTearingDown) return nullptr;
-    for (const auto& entry : mLiveOrder) {
-        if (entry.second->mOwner == object) return entry.second;
+    for (Collider* collider : mLiveOrder) {
+        if (collider && collider->mOwner == object) return collider;
     }
     return nullptr;
 }
 
-void CollisionSystem::ForgetCollider(Collider* collider) {
-    auto live = mLive.find(collider);
-    if (live != mLive.end()) {
-        mLiveOrder.erase(live->second);
-        mLive.erase(live);
+void CollisionSystem::LeaveLiveOrder(Collider* collider) {
+    const std::size_t slot = collider->mLiveSlot;
+    if (slot >= mLiveOrder.size() || mLiveOrder[slot] != collider) return;
+    mLiveOrder[slot] = nullptr;
+    ++mEmptyLiveSlots;
+    if (2 * mEmptyLiveSlots > mLiveOrder.size()) CloseUpLive();
+}
+
+void CollisionSystem::CloseUpLive() {
+    if (mEmptyLiveSlots == 0) return;
+    std::size_t kept = 0;
+    for (Collider* collider : mLiveOrder) {
+        if (!collider) continue;
+        collider->mLiveSlot = kept;
+        mLiveOrder[kept++] = collider;
     }
+    mLiveOrder.resize(kept);
+    mEmptyLiveSlots = 0;
+}
+
+std::vector<Collider*> CollisionSystem::LiveColliders() const {
+    std::vector<Collider*> live;
+    live.reserve(mLiveOrder.size() - mEmptyLiveSlots);
+    for (Collider* collider : mLiveOrder) {
+        if (collider) live.push_back(collider);
+    }
+    return live;
+}
+
+void CollisionSystem::ForgetCollider(Collider* collider) {
+    if (mLive.Erase(collider)) LeaveLiveOrder(collider);
     if (mTearingDown) return;
     ForgetReported(collider);
     for (CollisionGroup& group : mGroups) {
@@ -858,10 +886,7 @@ void CollisionSystem::ForgetCollider(Collider* collider) {
     mPendingSet.clear();
     // Contacts can be one-sided (a disabled collider's lists are not
     // rotated), so every collider is asked, not only the ones listed here.
-    std::vector<Collider*> others;
-    others.reserve(mLiveOrder.size());
-    for (const auto& entry : mLiveOrder) others.push_back(entry.second);
-    for (Collider* other : others) {
+    for (Collider* other : LiveColliders()) {
         if (IsLive(other)) other->RemoveContact(collider);
     }
     ExitTheSurvivor(collider);

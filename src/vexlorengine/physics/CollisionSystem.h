@@ -38,6 +38,7 @@
 #include "vexlorengine/physics/ColPair.h"
 #include "vexlorengine/physics/CollisionContact.h"
 #include "vexlorengine/physics/CollisionGroup.h"
+#include "vexlorengine/core/PointerSet.h"
 #include "vexlorengine/physics/ShapeWorld.h"
 
 #include <cstdint>
@@ -123,6 +124,8 @@ public:
     void NoteExit(const Collider* self, const Collider* other);
     // The live collider whose owner is object, or null.
     Collider* FindCollider(const GameObject* object) const;
+    // The live colliders in the order they were built.
+    std::vector<Collider*> LiveColliders() const;
 
     uint64_t mIterations = 0;
     uint64_t mContactCount = 0;
@@ -149,6 +152,8 @@ private:
     void ReportEndedContacts();
     void ExitTheSurvivor(Collider* dying);
     void FinishTeardown();
+    void LeaveLiveOrder(Collider* collider);
+    void CloseUpLive();
     static std::deque<Collider*>& ListFor(CollisionGroup& group, int state);
 
     using ContactPairKey = std::pair<const Collider*, const Collider*>;
@@ -226,12 +231,15 @@ private:
     };
     PairInFlight mInFlight;
 
-    // The live colliders with the order they were built in.
-    std::unordered_map<const Collider*, uint64_t> mLive;
+    // The live colliders, asked about addresses that may have been freed.
+    PointerSet mLive;
     // The same colliders in the order they were built, for a stable order
-    // of the exit calls a destroyed collider causes.
-    std::map<uint64_t, Collider*> mLiveOrder;
-    uint64_t mNextSequence = 0;
+    // of the exit calls a destroyed collider causes. A collider knows its
+    // slot; one destroyed leaves its slot empty (null) until CloseUpLive,
+    // which runs once half the slots are empty, so forgetting a collider
+    // takes constant time however many go in a row.
+    std::vector<Collider*> mLiveOrder;
+    std::size_t mEmptyLiveSlots = 0;
     // Between a level's ClearColliders and the next pass or new collider.
     bool mTearingDown = false;
 };

@@ -35,11 +35,43 @@ void PhysicsSystem::Update(double now) {
 void PhysicsSystem::ResetClock() { mLastTime = FrameRateController::Instance()->mTime; }
 
 void PhysicsSystem::Step(float dt) {
-    for (std::size_t i = 0; i < mBodies.size(); ++i) mBodies[i]->Integrate(dt);
+    CloseUp();
+    for (std::size_t i = 0; i < mBodies.size(); ++i) {
+        if (RigidBody* body = mBodies[i]) body->Integrate(dt);
+    }
 }
 
-void PhysicsSystem::AddBody(RigidBody* body) { mBodies.push_back(body); }
+void PhysicsSystem::AddBody(RigidBody* body) {
+    // A body initialised again is still stepped once a step.
+    if (body->mBodySlot < mBodies.size() && mBodies[body->mBodySlot] == body) return;
+    body->mBodySlot = mBodies.size();
+    mBodies.push_back(body);
+}
 
 void PhysicsSystem::RemoveBody(RigidBody* body) {
-    mBodies.erase(std::remove(mBodies.begin(), mBodies.end(), body), mBodies.end());
+    const std::size_t slot = body->mBodySlot;
+    if (slot >= mBodies.size() || mBodies[slot] != body) return;
+    mBodies[slot] = nullptr;
+    body->mBodySlot = RigidBody::kNoSlot;
+    ++mEmptySlots;
+    // Closing up only once half the list is empty keeps a removal constant
+    // on average, however many bodies go in a row.
+    if (2 * mEmptySlots > mBodies.size()) CloseUp();
+}
+
+const std::vector<RigidBody*>& PhysicsSystem::Bodies() {
+    CloseUp();
+    return mBodies;
+}
+
+void PhysicsSystem::CloseUp() {
+    if (mEmptySlots == 0) return;
+    std::size_t kept = 0;
+    for (RigidBody* body : mBodies) {
+        if (!body) continue;
+        body->mBodySlot = kept;
+        mBodies[kept++] = body;
+    }
+    mBodies.resize(kept);
+    mEmptySlots = 0;
 }

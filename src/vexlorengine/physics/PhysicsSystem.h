@@ -16,6 +16,11 @@
  * is carried into the next frame, but never more than kMaxSteps steps of
  * it: after a very long frame (a load, a debugger stop) the backlog beyond
  * that is dropped, so the game does not keep catching up for seconds.
+ *
+ * Bodies are stepped in the order they were added. Each body knows its slot
+ * in the list, so a removal only empties the slot; the list is closed up
+ * (keeping the order) before the next step, or once half of it is empty, so
+ * a level of many bodies goes in time linear in their number.
  */
 #include <vector>
 
@@ -35,9 +40,10 @@ public:
 
     void AddBody(RigidBody* body);
     void RemoveBody(RigidBody* body);
+    // The bodies being stepped, in the order they were added.
+    const std::vector<RigidBody*>& Bodies();
 
     bool mEnabled = true;
-    std::vector<RigidBody*> mBodies;
     float mStep = 0.016f;
     double mLastTime = 0.0;
     double mAccumulator = 0.0;
@@ -45,4 +51,9 @@ public:
 
 private:
     PhysicsSystem() = default;
+    void CloseUp();
+
+    // Emptied slots (null) wait in place until CloseUp.
+    std::vector<RigidBody*> mBodies;
+    std::size_t mEmptySlots = 0;
 };

@@ -17,9 +17,10 @@ RigidBody::~RigidBody() {
     PhysicsSystem::Instance()->RemoveBody(this);
     // Without its body the object is still: its collider must not stay in
     // the moving list. During the object's own destruction the collider is
-    // already gone and nothing is found.
+    // already gone (it comes first in the map) and nothing is found; asking
+    // the object, not every live collider, keeps that constant.
     if (!mOwner) return;
-    if (Collider* collider = CollisionSystem::Instance()->FindCollider(mOwner)) {
+    if (Collider* collider = mOwner->GetComponent<Collider>()) {
         CollisionSystem::Instance()->ChangeColliderState(collider, Solid, collider->mCollisionGroup);
     }
 }

@@ -14,6 +14,7 @@
 #include "vexlorengine/ecs/Component.h"
 #include "vexlorengine/physics/RigidBodyState.h"
 
+#include <cstddef>
 #include <glm/vec3.hpp>
 
 class RigidBody : public Component {
@@ -43,5 +44,11 @@ public:
     int mState = Solid;
 
 private:
+    friend class PhysicsSystem;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     void RefileCollider();
+
+    // Where the physics keeps this body in its list (kNoSlot: not in it).
+    std::size_t mBodySlot = kNoSlot;
 };
