@@ -248,15 +248,6 @@ last_key() {
   [ "$(keys_lit)" -ge 3 ]
 }
 
-overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
-exit_door() {
-  screenshot blackboard_run_final_door
-  local before
-  before=$(overworld_entries)
-  drive w 4
-  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
-}
-
 start_run Blackboard ${BLACKBOARD_FROM:-}
 case "${BLACKBOARD_FROM:-}" in
   "") leg 4 pit_key; leg 3 tiles; leg 3 arena ;;
@@ -265,10 +256,5 @@ case "${BLACKBOARD_FROM:-}" in
   CheckpointEnd) ;;
 esac
 leg 3 last_key
-leg 2 exit_door
-sleep 2
-screenshot blackboard_run_overworld
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-expect_passed Blackboard 3
+finish_run Blackboard blackboard_run 4
 echo "PASS (Blackboard: three keys taken, left by the exit)"

@@ -12,19 +12,13 @@ source "$(dirname "$0")/levels_run.bash"
 
 # Seen from a checkpoint six units before a lift shaft: the strip just past
 # the floor's edge is the lift's yellow top while the lift waits at the bottom.
-lift_at() {
-  local f
-  shot lift
-  f=$(region_fraction lift "100x8+430+541" "r > 0.5 && g > 0.4 && b < 0.2")
-  if [ "$1" = bottom ]; then at_least "$f" 0.8; else at_least 0.05 "$f"; fi
-}
+STRIP="100x8+430+541"
+YELLOW="r > 0.5 && g > 0.4 && b < 0.2"
+lift_at() { strip_shows "$STRIP" "$YELLOW" 0.8 "$1"; }
 
 # The same strip seen from the checkpoint past a lift is that floor (grey, or
 # a belt's stripes): neither the lift's yellow nor the purple sky below.
-on_floor() {
-  shot where
-  at_least "$(region_fraction where "100x8+430+541" "b - r < 0.08 && !(r > 0.5 && g > 0.4 && b < 0.2)")" 0.9
-}
+on_floor() { strip_shows "$STRIP" "b - r < 0.08 && !($YELLOW)" 0.9; }
 
 # Along the ground floor, past the kamikaze, to the checkpoint before the first lift.
 ground() {
@@ -110,15 +104,6 @@ third_key() {
   [ "$(keys_lit)" -ge 3 ]
 }
 
-overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
-exit_door() {
-  screenshot cinta_run_final_door
-  local before
-  before=$(overworld_entries)
-  drive w 5
-  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
-}
-
 start_run Cinta
 leg 2 ground
 leg 4 ride_lift first_lift
@@ -129,10 +114,5 @@ leg 3 second_key
 leg 2 to_last_lift
 leg 4 ride_lift last_lift
 leg 3 third_key
-leg 2 exit_door
-sleep 2
-screenshot cinta_run_overworld
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-expect_passed Cinta 3
+finish_run Cinta cinta_run 5
 echo "PASS (Cinta: three keys taken, left by the exit)"
