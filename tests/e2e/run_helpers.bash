@@ -133,14 +133,16 @@ learn_speed() {
     printf "%.2f", (v + n) / 2 }'
 }
 
-# $1 shots with the left button, each held over a few frames.
+# $1 shots with the left button, each held over a few frames: the cannon
+# fires on the frame that sees the button go down, and a click shorter than
+# a frame (at a low frame rate) shows only as a release and fires nothing.
 burst() {
   local i
   for i in $(seq 1 "$1"); do
     xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
     sleep 0.3
+    xdotool mouseup 1
+    sleep 0.2
   done
 }
 
