@@ -59,13 +59,24 @@ ride_lift() {
 # side away from the belt (which pushes back) and short of the turret by the
 # rail, back to the middle past it and on to the key, through the load's
 # sweep (it hurts but does not stop the vehicle).
+# A vehicle knocked off the middle line (the load's sweep, a short step
+# aside at a low frame rate) passes the key and goes on over the checkpoint
+# before the second lift, which a try again would start from: that
+# checkpoint stands on the key's line, so from there it backs up to the key.
+# W is held a short while only, before the lift there can carry the
+# vehicle up to the next floor's checkpoint.
 first_key() {
   drive d 0.35
   drive w 2.6
   drive a 0.35
-  hold_until w '[ "$(keys_lit)" -ge 1 ]' 10 || return 1
-  # On over the checkpoint before the second lift, short of the shaft.
-  drive w 0.6
+  if hold_until w '[ "$(keys_lit)" -ge 1 ]' 5; then
+    # On over the checkpoint before the second lift, short of the shaft.
+    drive w 0.6
+  else
+    echo "the key was passed; back to it from the checkpoint past it"
+    restart_at_checkpoint
+    hold_until s '[ "$(keys_lit)" -ge 1 ]' 4 || return 1
+  fi
   screenshot cinta_run_key0
   restart_at_checkpoint
   [ "$(keys_lit)" -ge 1 ] && ! within 3 on_floor
