@@ -73,8 +73,10 @@ first_key() {
     # On over the checkpoint before the second lift, short of the shaft.
     drive w 0.6
   else
-    echo "the key was passed; back to it from the checkpoint past it"
     restart_at_checkpoint
+    # Restarted on this floor's first checkpoint: tried again from there.
+    within 3 on_floor && return 1
+    echo "the key was passed; back to it from the checkpoint past it"
     hold_until s '[ "$(keys_lit)" -ge 1 ]' 4 || return 1
   fi
   screenshot cinta_run_key0
