@@ -50,7 +50,10 @@ ride_lift() {
   forget_view
   within 12 "floor_ahead && lift_resting" || { echo "the lift did not stand at the top"; return 1; }
   screenshot "cinta_run_$1"
-  drive w 1.0
+  # Held long enough to cross the upper floor's checkpoint five units on at
+  # the slowest frame rates, where a second of the clock is less of the
+  # game's; past it the way is clear for twenty units and more.
+  drive w 1.6
   restart_at_checkpoint
   within 5 on_floor
 }
