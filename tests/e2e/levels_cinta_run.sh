@@ -49,11 +49,13 @@ ride_lift() {
   drive w 1.2
   forget_view
   within 12 "floor_ahead && lift_resting" || { echo "the lift did not stand at the top"; return 1; }
-  screenshot "cinta_run_$1"
-  # Held long enough to cross the upper floor's checkpoint five units on at
-  # the slowest frame rates, where a second of the clock is less of the
-  # game's; past it the way is clear for twenty units and more.
+  # Off at once, as the lift waits at the top for two seconds only: the
+  # shot is taken on the upper floor. Held long enough to cross the upper
+  # floor's checkpoint five units on at the slowest frame rates, where a
+  # second of the clock is less of the game's; past it the way is clear
+  # for twenty units and more.
   drive w 1.6
+  screenshot "cinta_run_$1"
   restart_at_checkpoint
   within 5 on_floor
 }
