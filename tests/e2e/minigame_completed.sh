@@ -77,7 +77,9 @@ visit() {
     game_on || return 0
     cp "$WORK/last.json" "$WORK/s.json"
     gone "$target" && continue
-    drive_to "$x" "$z" || return 0
+    # Within a unit: a target is 2.5 across, so a vehicle stopped 1.5 off
+    # its line missed it with every shot.
+    drive_to "$x" "$z" 1.0 || return 0
     if [[ "$target" == Plane* ]]; then
       xdotool mousemove_relative -- 0 -$PLANE_AIM
       sleep 0.5
