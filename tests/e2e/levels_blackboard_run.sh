@@ -169,10 +169,15 @@ fight() {
 }
 
 # Along the board on the side of the checkpoint, under the hammers to the
-# first key, which lies on the checkpoint.
+# first key, which lies on the checkpoint. A vehicle that passes beside the
+# key (the step aside is short at a low frame rate) must not go on to the
+# arena's checkpoint, where every try again would start past the key: W is
+# held for at most 5 s, too short to reach it. Stopped short, the try is
+# made again from the start; stopped on the falling tiles, the vehicle
+# falls and starts again at the pit's checkpoint, on the key.
 pit_key() {
   drive d 0.4
-  hold_until w '[ "$(keys_lit)" -ge 1 ]' 14 || return 1
+  hold_until w '[ "$(keys_lit)" -ge 1 ]' 5 || return 1
   restart_at_checkpoint
   [ "$(keys_lit)" -ge 1 ]
 }
