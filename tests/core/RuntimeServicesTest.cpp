@@ -9,7 +9,9 @@
 // The limiter waits for the rest of the frame; the next frame steps by the
 // frame's whole length, the swap that shows the picture included (a software
 // renderer draws the whole picture there: left out, game time would fall
-// behind the clock).
+// behind the clock). A long frame steps the game by a tenth of a second at
+// most, so that a hitch does not carry a body through a wall or past a
+// pick-up; the frame's length itself is still the measured one.
 TEST(FrameRateControllerTest, LimiterWaitsForTheRestOfTheFrameAndTheStepCountsTheSwap) {
     struct Case {
         bool limited;
@@ -25,6 +27,10 @@ TEST(FrameRateControllerTest, LimiterWaitsForTheRestOfTheFrameAndTheStepCountsTh
         {true, 5, 7, 11, 0.023f},    // 5 ms of work, 11 ms waited, 7 ms in the swap
         {true, 30, 12, 0, 0.042f},   // a long frame waits for nothing but its swap
         {false, 5, 20, 0, 0.025f},   // the swap alone makes most of the frame
+        {false, 100, 0, 0, 0.1f},    // the longest step there is
+        {false, 101, 0, 0, 0.1f},    // just over it
+        {true, 400, 0, 0, 0.1f},     // a save's flush stalls the frame
+        {true, 80, 60, 0, 0.1f},     // work and swap, each short, together long
     };
     for (const Case& c : cases) {
         FrameRateController frc;
@@ -36,6 +42,7 @@ TEST(FrameRateControllerTest, LimiterWaitsForTheRestOfTheFrameAndTheStepCountsTh
         frc.AddDelay(delay);
         frc.EndFrame(1000 + c.workMs + delay + c.swapMs);
         EXPECT_NEAR(frc.mDt, c.expectedDt, 1e-6f) << c.workMs << " + " << c.swapMs;
+        EXPECT_EQ(frc.mLastFrameTime, static_cast<float>(c.workMs + delay + c.swapMs));
     }
 }
 

@@ -73,8 +73,9 @@ xdotool keydown --window "$WINDOW" w
 sleep 2.5
 xdotool keyup --window "$WINDOW" w
 onboard=$(date +%s)
-# About 51 s with the shipped times; the frame time is real time, so a
-# loaded machine slows it little: allow three times that.
+# About 51 s with the shipped times; the frame time is real time down to
+# ten frames a second (a slower frame steps the game by a tenth of a second
+# only), so a loaded machine slows it little: allow three times that.
 expected=$(cat "$WORK/ending-seconds")
 seen_credits=0
 seen_end=0

@@ -169,10 +169,15 @@ fight() {
 }
 
 # Along the board on the side of the checkpoint, under the hammers to the
-# first key, which lies on the checkpoint.
+# first key, which lies on the checkpoint. A vehicle that passes beside the
+# key (the step aside is short at a low frame rate) must not go on to the
+# arena's checkpoint, where every try again would start past the key: W is
+# held for at most 5 s, too short to reach it. Stopped short, the try is
+# made again from the start; stopped on the falling tiles, the vehicle
+# falls and starts again at the pit's checkpoint, on the key.
 pit_key() {
   drive d 0.4
-  hold_until w '[ "$(keys_lit)" -ge 1 ]' 14 || return 1
+  hold_until w '[ "$(keys_lit)" -ge 1 ]' 5 || return 1
   restart_at_checkpoint
   [ "$(keys_lit)" -ge 1 ]
 }
@@ -248,15 +253,6 @@ last_key() {
   [ "$(keys_lit)" -ge 3 ]
 }
 
-overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
-exit_door() {
-  screenshot blackboard_run_final_door
-  local before
-  before=$(overworld_entries)
-  drive w 4
-  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
-}
-
 start_run Blackboard ${BLACKBOARD_FROM:-}
 case "${BLACKBOARD_FROM:-}" in
   "") leg 4 pit_key; leg 3 tiles; leg 3 arena ;;
@@ -265,10 +261,5 @@ case "${BLACKBOARD_FROM:-}" in
   CheckpointEnd) ;;
 esac
 leg 3 last_key
-leg 2 exit_door
-sleep 2
-screenshot blackboard_run_overworld
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-expect_passed Blackboard 3
+finish_run Blackboard blackboard_run 4
 echo "PASS (Blackboard: three keys taken, left by the exit)"

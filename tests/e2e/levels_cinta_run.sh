@@ -12,19 +12,13 @@ source "$(dirname "$0")/levels_run.bash"
 
 # Seen from a checkpoint six units before a lift shaft: the strip just past
 # the floor's edge is the lift's yellow top while the lift waits at the bottom.
-lift_at() {
-  local f
-  shot lift
-  f=$(region_fraction lift "100x8+430+541" "r > 0.5 && g > 0.4 && b < 0.2")
-  if [ "$1" = bottom ]; then at_least "$f" 0.8; else at_least 0.05 "$f"; fi
-}
+STRIP="100x8+430+541"
+YELLOW="r > 0.5 && g > 0.4 && b < 0.2"
+lift_at() { strip_shows "$STRIP" "$YELLOW" 0.8 "$1"; }
 
 # The same strip seen from the checkpoint past a lift is that floor (grey, or
 # a belt's stripes): neither the lift's yellow nor the purple sky below.
-on_floor() {
-  shot where
-  at_least "$(region_fraction where "100x8+430+541" "b - r < 0.08 && !(r > 0.5 && g > 0.4 && b < 0.2)")" 0.9
-}
+on_floor() { strip_shows "$STRIP" "b - r < 0.08 && !($YELLOW)" 0.9; }
 
 # Along the ground floor, past the kamikaze, to the checkpoint before the first lift.
 ground() {
@@ -55,8 +49,13 @@ ride_lift() {
   drive w 1.2
   forget_view
   within 12 "floor_ahead && lift_resting" || { echo "the lift did not stand at the top"; return 1; }
+  # Off at once, as the lift waits at the top for two seconds only: the
+  # shot is taken on the upper floor. Held long enough to cross the upper
+  # floor's checkpoint five units on at the slowest frame rates, where a
+  # second of the clock is less of the game's; past it the way is clear
+  # for twenty units and more.
+  drive w 1.6
   screenshot "cinta_run_$1"
-  drive w 1.0
   restart_at_checkpoint
   within 5 on_floor
 }
@@ -65,13 +64,26 @@ ride_lift() {
 # side away from the belt (which pushes back) and short of the turret by the
 # rail, back to the middle past it and on to the key, through the load's
 # sweep (it hurts but does not stop the vehicle).
+# A vehicle knocked off the middle line (the load's sweep, a short step
+# aside at a low frame rate) passes the key and goes on over the checkpoint
+# before the second lift, which a try again would start from: that
+# checkpoint stands on the key's line, so from there it backs up to the key.
+# W is held a short while only, before the lift there can carry the
+# vehicle up to the next floor's checkpoint.
 first_key() {
   drive d 0.35
   drive w 2.6
   drive a 0.35
-  hold_until w '[ "$(keys_lit)" -ge 1 ]' 10 || return 1
-  # On over the checkpoint before the second lift, short of the shaft.
-  drive w 0.6
+  if hold_until w '[ "$(keys_lit)" -ge 1 ]' 5; then
+    # On over the checkpoint before the second lift, short of the shaft.
+    drive w 0.6
+  else
+    restart_at_checkpoint
+    # Restarted on this floor's first checkpoint: tried again from there.
+    within 3 on_floor && return 1
+    echo "the key was passed; back to it from the checkpoint past it"
+    hold_until s '[ "$(keys_lit)" -ge 1 ]' 4 || return 1
+  fi
   screenshot cinta_run_key0
   restart_at_checkpoint
   [ "$(keys_lit)" -ge 1 ] && ! within 3 on_floor
@@ -110,15 +122,6 @@ third_key() {
   [ "$(keys_lit)" -ge 3 ]
 }
 
-overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
-exit_door() {
-  screenshot cinta_run_final_door
-  local before
-  before=$(overworld_entries)
-  drive w 5
-  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
-}
-
 start_run Cinta
 leg 2 ground
 leg 4 ride_lift first_lift
@@ -129,10 +132,5 @@ leg 3 second_key
 leg 2 to_last_lift
 leg 4 ride_lift last_lift
 leg 3 third_key
-leg 2 exit_door
-sleep 2
-screenshot cinta_run_overworld
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-expect_passed Cinta 3
+finish_run Cinta cinta_run 5
 echo "PASS (Cinta: three keys taken, left by the exit)"

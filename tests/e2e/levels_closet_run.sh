@@ -13,17 +13,9 @@ source "$(dirname "$0")/levels_run.bash"
 # The picture's strip just past the first shelf's edge, seen from the
 # checkpoint before the gap: purple while the moving shelf waits there.
 STRIP="80x20+450+545"
-shelf_at() {
-  local f
-  shot shelf
-  f=$(region_fraction shelf "$STRIP" "b > r && b - g > 0.05")
-  if [ "$1" = near ]; then at_least "$f" 0.9; else at_least 0.05 "$f"; fi
-}
+shelf_at() { strip_shows "$STRIP" "b > r && b - g > 0.05" 0.9 "$1"; }
 # The same strip is the middle shelf's floor seen from the checkpoint after the gap.
-past_the_gap() {
-  shot where
-  at_least "$(region_fraction where "$STRIP" "r > 0.4 && r < 0.65 && g > 0.3 && b < 0.3")" 0.9
-}
+past_the_gap() { strip_shows "$STRIP" "r > 0.4 && r < 0.65 && g > 0.3 && b < 0.3" 0.9; }
 
 # 1: along the first shelf through the kamikazes to the first key and the
 # checkpoint before the gap.
@@ -76,25 +68,11 @@ third_key() {
   [ "$(keys_lit)" -ge 3 ]
 }
 
-# 5: the final door stands open; on into the exit and back to the overworld.
-overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
-exit_door() {
-  screenshot closet_run_final_door
-  local before
-  before=$(overworld_entries)
-  drive w 6
-  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
-}
-
 start_run LevelCloset
 leg 2 first_key
 leg 4 gap
 leg 3 second_key
 leg 3 third_key
-leg 2 exit_door
-sleep 2
-screenshot closet_run_overworld
-stop_game
-[ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
-expect_passed LevelCloset 3
+# 5: the final door stands open; on into the exit and back to the overworld.
+finish_run LevelCloset closet_run 6
 echo "PASS (LevelCloset: three keys taken, left by the exit)"

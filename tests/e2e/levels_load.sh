@@ -20,14 +20,10 @@ harmless="$harmless"'|This resource assets.Archetypes.EditorCamera.json was alre
 # The level manager's note that a level has nothing of a kind (the boss
 # arena has no screws) is true, and accepted, only when the level has none.
 untagged_notes() {
-  python3 - "$WORK/assets/Levels/$1.json" <<'PY'
+  python3 - "$WORK/assets/Levels/$1.json" "$(dirname "$0")/fixtures" <<'PY'
 import json, sys
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        yield c
-        yield from walk(c)
+sys.path.insert(0, sys.argv[2])
+from stage_level import walk
 tags = {t for o in walk(json.load(open(sys.argv[1]))["GameObjects"]) for t in (o.get("mTag") or [])}
 notes = {"Collectible": "Collectible", "Objective": "Collectibles", "DropsCollective": "Decorative"}
 print("|".join("Couldn't find tag: \\(%s\\)" % label for tag, label in notes.items() if tag not in tags) or "^$")

@@ -82,6 +82,21 @@ ride_to_rest() {
   within 10 standing || { echo "the ride did not come to rest"; return 1; }
 }
 
+# The share (0..1) of the strip $1 (a geometry) of a new shot in which the
+# ImageMagick expression $2 holds.
+strip_share() {
+  shot strip
+  region_fraction strip "$1" "$2"
+}
+
+# Whether the strip $1 of a new shot shows what expression $2 picks out: on
+# at least the share $3 of it, or, when $4 is "away", on hardly any of it.
+strip_shows() {
+  local f
+  f=$(strip_share "$1" "$2")
+  if [ "${4:-}" = away ]; then at_least 0.05 "$f"; else at_least "$f" "$3"; fi
+}
+
 # The three key icons at the HUD's top right: how many show a taken key (gold).
 keys_lit() {
   local lit=0 x
@@ -131,26 +146,27 @@ restart_at_checkpoint() {
   sleep 1
 }
 
+FIXTURES="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fixtures"
+
+# The position "x,y,z" of the object named $2 in the level file $1.
+position_in_level() {
+  python3 - "$1" "$2" "$FIXTURES" <<'PY'
+import json, sys
+sys.path.insert(0, sys.argv[3])
+from stage_level import find
+p = find(json.load(open(sys.argv[1]))["GameObjects"], sys.argv[2])["mTransform"]["mPosition"]
+print("%r,%r,%r" % (p["x"], p["y"], p["z"]))
+PY
+}
+
 # Starts the test copy's level $1 with the vehicle at the named checkpoint
 # $2 (its position and heading), skips the intro and waits for play.
 start_run() {
-  local level="$1" at="${2:-}"
+  local level="$1" at="${2:-}" file="$WORK/assets/Levels/$1.json" where
   start_in_level "$level"
   if [ -n "$at" ]; then
-    python3 - "$WORK/assets/Levels/$level.json" "$at" <<'PY' || fail "no checkpoint $at in $level"
-import json, sys
-path, name = sys.argv[1:]
-data = json.load(open(path))
-def walk(o):
-    for c in o.get("mChildList") or []:
-        if not c:
-            continue
-        yield c
-        yield from walk(c)
-objects = {o["mName"]: o for o in walk(data["GameObjects"])}
-objects["Durvo"]["mTransform"]["mPosition"] = objects[name]["mTransform"]["mPosition"]
-json.dump(data, open(path, "w"), indent="\t")
-PY
+    where=$(position_in_level "$file" "$at") || fail "no checkpoint $at in $level"
+    move_objects "$file" "Durvo=$where"
   fi
   start_game
   wait_for_window
@@ -179,4 +195,26 @@ beaten = [o["value"] for o in progress.get("Objectives", [])]
 assert beaten and all(beaten), "the keys are saved as %r" % beaten
 PY
     fail "$1 was not finished"
+}
+
+# The final door stands open: on into the exit (W held $2 seconds; the shots
+# are named after $1) until the overworld loads.
+overworld_entries() { grep -c "^Recompute" "$WORK/game.log"; }
+exit_door() {
+  screenshot "$1_final_door"
+  local before
+  before=$(overworld_entries)
+  drive w "$2"
+  within 25 '[ "$(overworld_entries)" -gt "$before" ]'
+}
+
+# The run's last leg: out of level $1 by its exit (exit_door $2 $3), and
+# the game ends with the level passed and its three keys saved.
+finish_run() {
+  leg 2 exit_door "$2" "$3"
+  sleep 2
+  screenshot "$2_overworld"
+  stop_game
+  [ "$GAME_STATUS" -eq 0 ] || fail "exit code $GAME_STATUS"
+  expect_passed "$1" 3
 }

@@ -9,8 +9,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/run_helpers.bash"
 
-python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" ShootingMinigame1 || fail "could not stage the level"
-progress="$WORK/assets/Levels/LevelManager/Menu.json"
 PLANE_AIM=75
 
 left() { count_named s "$1"; }
@@ -79,7 +77,9 @@ visit() {
     game_on || return 0
     cp "$WORK/last.json" "$WORK/s.json"
     gone "$target" && continue
-    drive_to "$x" "$z" || return 0
+    # Within a unit: a target is 2.5 across, so a vehicle stopped 1.5 off
+    # its line missed it with every shot.
+    drive_to "$x" "$z" 1.0 || return 0
     if [[ "$target" == Plane* ]]; then
       xdotool mousemove_relative -- 0 -$PLANE_AIM
       sleep 0.5
@@ -92,14 +92,7 @@ visit() {
   done <<<"$1"
 }
 
-start_game
-wait_for_window
-wait_for_level_drawn
-grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
-centre_pointer
-sleep 1
-hold space 0.5
-sleep 2
+start_staged_run ShootingMinigame1
 DRIVE_GUARD=game_on
 save_state s
 visit "$STATIONS"
@@ -130,5 +123,5 @@ for _ in 1 2 3; do
   sleep 1
 done
 hold w 2.0
-expect_keys_kept "$progress" 2 minigame-overworld-after
+expect_keys_kept "$PROGRESS" 2 minigame-overworld-after
 echo "PASS (score $final, both keys, back in the overworld)"

@@ -8,6 +8,22 @@
 RUN_SAVES=0
 RUN_LEVEL_NAME=Menu
 
+# Stages level $1 of the test copy as the start level, starts the game in
+# it, skips the intro with Space and waits for play. PROGRESS is the
+# level's progress file.
+start_staged_run() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/fixtures/stage_level.py" "$WORK/assets" "$1" || fail "could not stage the level"
+  PROGRESS="$WORK/assets/Levels/LevelManager/Menu.json"
+  start_game
+  wait_for_window
+  wait_for_level_drawn
+  grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
+  centre_pointer
+  sleep 1
+  hold space 0.5
+  sleep 2
+}
+
 # The window's size and centre; the pointer at the centre.
 centre_pointer() {
   local size
@@ -117,14 +133,16 @@ learn_speed() {
     printf "%.2f", (v + n) / 2 }'
 }
 
-# $1 shots with the left button, each held over a few frames.
+# $1 shots with the left button, each held over a few frames: the cannon
+# fires on the frame that sees the button go down, and a click shorter than
+# a frame (at a low frame rate) shows only as a release and fires nothing.
 burst() {
   local i
   for i in $(seq 1 "$1"); do
     xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
     sleep 0.3
+    xdotool mouseup 1
+    sleep 0.2
   done
 }
 

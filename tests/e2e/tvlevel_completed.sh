@@ -10,9 +10,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/run_helpers.bash"
 
-python3 "$(dirname "$0")/fixtures/stage_level.py" "$WORK/assets" TubeTVLevel || fail "could not stage the level"
-progress="$WORK/assets/Levels/LevelManager/Menu.json"
-
 # Mean brightness (0..1) of the two bottom corners: the old tube's curved
 # glass blacks them out in the TV world.
 corners() {
@@ -39,14 +36,7 @@ switch_world() {
   fail "E in front of the television did not take the vehicle to the $want world (corners $(corners world))"
 }
 
-start_game
-wait_for_window
-wait_for_level_drawn
-grep -q "builder not found" "$WORK/game.log" && fail "a component of the level is not registered"
-centre_pointer
-sleep 1
-hold space 0.5
-sleep 2
+start_staged_run TubeTVLevel
 drive_to 10 -8.5
 switch_world tv
 screenshot tvlevel-tv-world
@@ -60,5 +50,5 @@ drive_to 80 0 1.0
 screenshot tvlevel-before-exit
 # The exit door stands ahead; the pass animation (7 s), then the overworld.
 hold w 1.5
-expect_keys_kept "$progress" 3 tvlevel-overworld-after
+expect_keys_kept "$PROGRESS" 3 tvlevel-overworld-after
 echo "PASS (three keys in both worlds, out by the exit)"

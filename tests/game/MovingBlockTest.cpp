@@ -97,3 +97,61 @@ TEST_F(MovingBlockTest, AGoneRiderIsNotReplacedByAnotherOfItsName) {
     EXPECT_NEAR(glm::length(second->mTransform.mWorldPosition - before - (blockBefore - glm::vec3(0.0f))), 0.0f, 1e-4f)
         << "carried by more than the block's step";
 }
+
+namespace {
+struct Heading {
+    float mDegrees;
+    float mTilt;  // radians about the rider's own x: a body rocking on the block
+};
+class MovingBlockHeadingTest : public MovingBlockTest, public ::testing::WithParamInterface<Heading> {};
+
+glm::quat HeadingRotation(const Heading& h) {
+    return glm::angleAxis(glm::radians(h.mDegrees), glm::vec3(0.0f, 1.0f, 0.0f)) *
+           glm::angleAxis(h.mTilt, glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+// Rotations equal up to the sign of the quaternion.
+float RotationError(const glm::quat& a, const glm::quat& b) { return 1.0f - std::abs(glm::dot(a, b)); }
+} // namespace
+
+// A lift carries the vehicle up a shaft heading along +x, a quarter turn
+// round, where Euler angles lock; a rider turned through them came out
+// facing back along -x, upside down, with its turret and the camera behind
+// it.
+TEST_P(MovingBlockHeadingTest, ASlidingBlockLeavesItsRidersHeadingAlone) {
+    const glm::quat start = HeadingRotation(GetParam());
+    rider->mTransform.SetWorldRotation(start);
+    GameObject* turret = ObjectManager::Instance()->CreateObject("Turret");
+    rider->SetParent(turret);
+    turret->mTransform.mPosition = glm::vec3(0.0f, 1.1f, 0.0f);
+    turret->mTransform.Update();
+    const glm::vec3 forward = turret->mTransform.mForward;
+    moving->OnCollisionEnter(riderCollider);
+
+    for (int frame = 0; frame < 200; ++frame) moving->Update();
+
+    EXPECT_LT(RotationError(rider->mTransform.mWorldQuat, start), 1e-6f);
+    EXPECT_GT(glm::dot(turret->mTransform.mForward, forward), 0.9999f) << "the turret turned on the ride";
+}
+
+TEST_P(MovingBlockHeadingTest, ATurningBlockTurnsItsRidersByItsOwnTurn) {
+    const glm::quat start = HeadingRotation(GetParam());
+    rider->mTransform.SetWorldRotation(start);
+    moving->Initialize();
+    moving->OnCollisionEnter(riderCollider);
+    const glm::quat step = glm::angleAxis(0.015f, glm::vec3(0.0f, 1.0f, 0.0f));
+
+    for (int frame = 0; frame < 100; ++frame) {
+        block->mTransform.SetWorldRotation(step * block->mTransform.mWorldQuat);
+        moving->Update();
+    }
+
+    // Each update passes on the turn made since the one before.
+    const glm::quat expected = glm::angleAxis(0.015f * 100.0f, glm::vec3(0.0f, 1.0f, 0.0f)) * start;
+    EXPECT_LT(RotationError(rider->mTransform.mWorldQuat, expected), 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, MovingBlockHeadingTest,
+                         ::testing::Values(Heading{0.0f, 0.0f}, Heading{90.0f, 0.0f}, Heading{90.0f, 0.01f},
+                                           Heading{89.99f, 0.01f}, Heading{90.01f, 0.01f}, Heading{-90.0f, 0.01f},
+                                           Heading{180.0f, 0.01f}));

@@ -7,32 +7,30 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-namespace {
-glm::vec3 WorldEuler(const GameObject* object) { return glm::eulerAngles(object->mTransform.mWorldQuat); }
-} // namespace
-
 void MovingBlock::Initialize() {
     mLastPosition = mOwner->mTransform.mWorldPosition;
-    mLastEuler = WorldEuler(mOwner);
+    mLastRotation = mOwner->mTransform.mWorldQuat;
     mPath = mOwner->GetComponent<Path3D>();
 }
 
 void MovingBlock::Update() {
     const glm::vec3 move = mOwner->mTransform.mWorldPosition - mLastPosition;
-    const glm::vec3 turn = WorldEuler(mOwner) - mLastEuler;
+    const glm::quat rotation = mOwner->mTransform.mWorldQuat;
+    const bool turned = rotation != mLastRotation;
+    const glm::quat turn = rotation * glm::inverse(mLastRotation);
     mLastPosition = mOwner->mTransform.mWorldPosition;
-    mLastEuler = WorldEuler(mOwner);
-    CarryRiders(move, turn);
+    mLastRotation = rotation;
+    CarryRiders(move, turned ? &turn : nullptr);
     if (mPath != nullptr) mPath->FollowLoop();
 }
 
-void MovingBlock::CarryRiders(const glm::vec3& move, const glm::vec3& turn) {
+void MovingBlock::CarryRiders(const glm::vec3& move, const glm::quat* turn) {
     DropGoneRiders();
     for (const Rider& entry : mRiders) {
         GameObject* rider = entry.mObject;
         // SetWorldPosition converts into the parent's space when there is one.
         rider->mTransform.SetWorldPosition(rider->mTransform.mWorldPosition + move);
-        rider->mTransform.SetWorldRotationEuler(WorldEuler(rider) + turn);
+        if (turn) rider->mTransform.SetWorldRotation(*turn * rider->mTransform.mWorldQuat);
     }
 }
 

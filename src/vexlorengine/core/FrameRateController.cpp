@@ -1,5 +1,7 @@
 #include "vexlorengine/core/FrameRateController.h"
 
+#include <algorithm>
+
 FrameRateController* FrameRateController::Instance() {
     static FrameRateController controller;
     return &controller;
@@ -9,17 +11,19 @@ void FrameRateController::ToJson(Json::Value& value) const { value["mFrameRateLi
 
 uint32_t FrameRateController::MeasureFrame(uint32_t now) {
     mLastFrameTime = static_cast<float>(now - mFrameStart);
-    mDt = mLastFrameTime * 0.001f;
+    mDt = Step();
     if (!mFrameRateLimited || !(mFrameTime > mLastFrameTime)) return 0;
     return static_cast<uint32_t>(mFrameTime - mLastFrameTime);
 }
 
 void FrameRateController::AddDelay(uint32_t delayMs) {
     mLastFrameTime += static_cast<float>(delayMs);
-    mDt = mLastFrameTime * 0.001f;
+    mDt = Step();
 }
 
 void FrameRateController::EndFrame(uint32_t now) {
     mLastFrameTime = static_cast<float>(now - mFrameStart);
-    mDt = mLastFrameTime * 0.001f;
+    mDt = Step();
 }
+
+float FrameRateController::Step() const { return std::min(mLastFrameTime * 0.001f, kMaxStepSeconds); }

@@ -4,6 +4,12 @@
  * seconds, is the time step every component uses; mTime is the game time,
  * advanced only in frames whose logic ran. The limiter flag doubles as the
  * vertical-sync setting.
+ *
+ * A frame longer than kMaxStepSeconds (a save flushed to disk, a loaded
+ * machine) steps the game by kMaxStepSeconds only: a single long step moved
+ * the vehicle through walls and past pick-ups between two collision passes.
+ * Game time then falls behind the clock by the rest; what must follow the
+ * clock (Timer, the audio) reads SDL's ticks instead.
  */
 #include <cstdint>
 #include <json/json.h>
@@ -11,6 +17,7 @@
 class FrameRateController {
 public:
     static constexpr float kTargetFrameMs = 1000.0f / 60.0f;
+    static constexpr float kMaxStepSeconds = 0.1f;
 
     static FrameRateController* Instance();
 
@@ -34,4 +41,8 @@ public:
     uint32_t mFrameStart = 0;
     float mLastFrameTime = 0.0f;
     bool mFrameRateLimited = false;
+
+private:
+    // mLastFrameTime in seconds, at most kMaxStepSeconds.
+    float Step() const;
 };

@@ -4,12 +4,15 @@
 // the game does not build or a wire to nowhere fails here rather than as a
 // silent "not found" in play.
 #include "game/GameRegistration.h"
+#include "game/actors/DurvoComponent.h"
+#include "game/levels/PickupLook.h"
 #include "vexlorengine/core/JsonFile.h"
 #include "vexlorengine/ecs/ComponentRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -314,3 +317,64 @@ TEST_F(LevelContentTest, TheMainMenuHoldsItsScreensAndLeadsToTheOverworld) {
 }
 
 }  // namespace
+
+namespace {
+
+float Member(const Json::Value& v, const char* axis) { return v[axis].asFloat(); }
+
+// The highest floor top under (x, z) at or below y, among the level's
+// top-level objects tagged "Floor" (turned about y by a quarter or not).
+bool FloorTopUnder(const LevelFile& file, float x, float y, float z, float* top) {
+    bool found = false;
+    for (const Node& n : file.Nodes()) {
+        if (n.parent || !LevelFile::HasTag(*n.value, "Floor")) continue;
+        const Json::Value& t = (*n.value)["mTransform"];
+        float sx = Member(t["mScale"], "x"), sz = Member(t["mScale"], "z");
+        if (std::abs(Member(t["mQuat"], "y")) > 0.5f && std::abs(Member(t["mQuat"], "w")) > 0.5f) std::swap(sx, sz);
+        const float floorTop = Member(t["mPosition"], "y") + 0.5f * Member(t["mScale"], "y");
+        if (std::abs(x - Member(t["mPosition"], "x")) > 0.5f * sx) continue;
+        if (std::abs(z - Member(t["mPosition"], "z")) > 0.5f * sz) continue;
+        if (floorTop > y || (found && floorTop <= *top)) continue;
+        *top = floorTop;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace
+
+// A key floats and bobs above its floor; its pick-up box must reach down
+// into the vehicle standing on that floor at every point of the bob, or a
+// vehicle driving under it while it is up passes it untaken (the shooting
+// range's and the TV level's keys hung so high now and then).
+TEST_F(LevelContentTest, EveryKeyReachesDownToTheVehicleOnItsFloor) {
+    const Json::Value& levels = sLevelList["Levels"];
+    for (const char* name : {"LevelCloset", "Blackboard", "Cinta", "ShootingMinigame1", "TubeTVLevel"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(levels.isMember(name));
+        Json::Value level;
+        ASSERT_EQ(JsonFile::Read(LocalPath(levels[name]["mFilenameLevel"].asString()), level), JsonReadResult::Ok);
+        LevelFile file(level);
+        const Json::Value* durvo = file.Find("Durvo");
+        ASSERT_NE(durvo, nullptr);
+        const Json::Value& body = (*durvo)["mComponentMap"]["Collider"]["Collider 0"];
+        const float bodyTop = Member(body["mRelativePos"], "y") +
+                              0.5f * Member(body["mScale"], "y") * Member((*durvo)["mTransform"]["mScale"], "y");
+        const std::vector<const Json::Value*> keys = file.WithComponent("KeyObjective");
+        EXPECT_FALSE(keys.empty());
+        for (const Json::Value* key : keys) {
+            SCOPED_TRACE((*key)["mName"].asString());
+            const Json::Value& t = (*key)["mTransform"];
+            const Json::Value& box = (*key)["mComponentMap"]["Collider"]["Collider 0"];
+            const float x = Member(t["mPosition"], "x"), y = Member(t["mPosition"], "y"), z = Member(t["mPosition"], "z");
+            float floorTop = 0.0f;
+            ASSERT_TRUE(FloorTopUnder(file, x, y, z, &floorTop)) << "no floor under the key";
+            const float scaleY = Member(t["mScale"], "y");
+            // The key's centre bobs about half its height above its position.
+            const float highestBottom =
+                y + 0.5f * scaleY + PickupLook::kBobAmplitude - 0.5f * Member(box["mScale"], "y") * scaleY;
+            EXPECT_LT(highestBottom, floorTop + DurvoComponent::kGroundClearance + bodyTop)
+                << "the key's box rises clear of the vehicle on the floor at " << floorTop;
+        }
+    }
+}

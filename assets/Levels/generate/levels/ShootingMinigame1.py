@@ -200,7 +200,9 @@ def keys(level):
     # boxes are wide and deep: the first key's save can hold up a slow frame,
     # and the next frame must not carry the vehicle past the second.
     for name, ahead, score in (("PrizeKey", 4.5, MINIMUM_SCORE), ("SecretKey", 8.5, SECRET_KEY_SCORE)):
-        key = pieces.key(level, name, (FINAL_POSITION[0], 1.5, FINAL_POSITION[2] + ahead))
+        # A unit above the floor: higher, the key's box rose clear of the
+        # vehicle at the top of its bob, and one passed under it untaken.
+        key = pieces.key(level, name, (FINAL_POSITION[0], 1.0, FINAL_POSITION[2] + ahead))
         key.components["Collider"]["Collider 0"]["mScale"] = vec(3.0, 1.8, 3.0)
         key.add("MinigameUnlockKey", {"mUnlockScore": score})
         level.add(key)

@@ -145,9 +145,11 @@ def firework(name, pos):
 def keys_and_extras(level):
     """Three keys: one only in the TV world, one only in the room, one by
     the exit; screws, crates and checkpoints as every level keeps them."""
-    level.add(in_world(pieces.key(level, "TvKey", (-22.0, 1.5, -4.0)), True))
-    level.add(in_world(pieces.key(level, "RoomKey", (52.0, 1.5, 14.0)), False))
-    level.add(pieces.key(level, "ExitKey", (80.0, 1.5, 0.0)))
+    # A unit above the floor, like every level's keys: higher, the key's box
+    # rose clear of the vehicle at the top of its bob.
+    level.add(in_world(pieces.key(level, "TvKey", (-22.0, 1.0, -4.0)), True))
+    level.add(in_world(pieces.key(level, "RoomKey", (52.0, 1.0, 14.0)), False))
+    level.add(pieces.key(level, "ExitKey", (80.0, 1.0, 0.0)))
     for i, (x, z) in enumerate(((-5.0, -14.0), (42.0, -15.0), (74.0, 14.0))):
         level.add(pieces.screw(level, "Screw%d" % i, (x, 1.0, z)))
     for i, (x, z) in enumerate(((5.0, 16.0), (70.0, -15.0))):
