@@ -349,7 +349,8 @@ bool FloorTopUnder(const LevelFile& file, float x, float y, float z, float* top)
 // range's and the TV level's keys hung so high now and then).
 TEST_F(LevelContentTest, EveryKeyReachesDownToTheVehicleOnItsFloor) {
     const Json::Value& levels = sLevelList["Levels"];
-    for (const char* name : {"LevelCloset", "Blackboard", "Cinta", "ShootingMinigame1", "TubeTVLevel"}) {
+    for (const char* name :
+         {"LevelCloset", "Blackboard", "Cinta", "ShootingMinigame1", "TubeTVLevel", "BossArena", "IntroTest"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(levels.isMember(name));
         Json::Value level;

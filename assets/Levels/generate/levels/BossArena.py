@@ -362,7 +362,7 @@ def pickups(level):
     a checkpoint between the bridge and the activator (a restart puts the
     vehicle there, and the boss waits until it drives on onto the
     activator)."""
-    level.add(pieces.key(level, 'ArenaKey', (LANE_X, 1.5, ENTRY_Z[1] - 6.0)))
+    level.add(pieces.key(level, 'ArenaKey', (LANE_X, 1.0, ENTRY_Z[1] - 6.0)))
     west, east = GROUND_MIN[0] + 8.0, GROUND_MAX[0] - 8.0
     for i, (x, z) in enumerate(((west, -85.0), (east, -85.0), (west, -5.0), (east, -5.0))):
         level.add(pieces.screw(level, 'ArenaScrew%d' % i, (x, 1.0, z)))

@@ -23,7 +23,7 @@ def build():
     rigs.game_level(level, start=(0.0, 0.0, 0.0), skybox="Level1", limits=((0.0, 0.0, 0.0, 200.0, 200.0),))
     # What every game level holds, out of the intro's way.
     level.add(pieces.checkpoint("Checkpoint0", (10.0, 0.0, 10.0)))
-    level.add(pieces.key(level, "Key0", (-12.0, 1.5, 12.0)))
+    level.add(pieces.key(level, "Key0", (-12.0, 1.0, 12.0)))
     level.add(pieces.screw(level, "Screw0", (12.0, 1.0, -8.0)))
     level.add(pieces.decoration(level, "Crate0", (-12.0, 0.75, -8.0)))
     cinematics.intro(level,
