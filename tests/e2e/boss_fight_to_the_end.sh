@@ -4,9 +4,9 @@
 # screen shows (boss_fight_to_the_end.py): over the bridge onto the
 # activator, the three open boards hit from the strip before the pit, the
 # mine thrown on the weak point, three times, then into the final portal,
-# which leads to the ending's level. The script does not shoot back at the
-# boss's flying enemies as a player would, so in this test's copy their
-# bullets do no harm; the missiles still do.
+# which leads to the ending's level. The script shoots back at the boss's
+# flying enemies, but not yet fast enough to live through their shots, so in
+# this test's copy their bullets still do no harm; the missiles do.
 source "$(dirname "$0")/lib.sh"
 
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}/boss-fight"
