@@ -89,47 +89,71 @@ def placed(heading):
     HEADING[0] = heading
 
 
+def slide(seconds):
+    dodge = Dodge()
+    end = time.time() + seconds
+    while time.time() < end:
+        dodge.step()
+        time.sleep(0.1)
+    dodge.stop()
+
+
 class Dodge:
     """Keeps the vehicle sliding east and west, so that the flying enemies'
     shots, aimed where it was, miss it. The keys move it along the camera's
-    view, so the pair of keys nearest to east or west is held; between the
-    tiles and the pit that keeps it on the strip."""
+    view: the key or pair of keys nearest to the way wanted is held. From
+    the keys held, the heading and a rough speed it reckons where the
+    vehicle went, and leans the way wanted back toward where it started:
+    the pairs are up to 22 degrees off, and the heading changes with the
+    aim, which would walk it off the strip (into the pit or the tiles)."""
 
     # Each way: long enough to be at speed most of the time, short enough
     # that the open boards stay within the cannon's reach.
     PERIOD = 1.2
+    SPEED = 15.0
+    KEYS = ({"w"}, {"w", "d"}, {"d"}, {"s", "d"}, {"s"}, {"s", "a"}, {"a"}, {"w", "a"})
 
     def __init__(self):
         self.held = set()
         self.east = True
         # Half a swing first, so that it slides about where it stood.
         self.since = time.time() - self.PERIOD / 2
+        self.last = time.time()
+        self.at = [0.0, 0.0]  # east, north of where it started
 
-    def keys(self):
-        # East is -x, the camera's right when it looks north.
-        angle = math.degrees((math.pi / 2 if self.east else -math.pi / 2) - HEADING[0])
-        angle = (angle + 180.0) % 360.0 - 180.0
-        keys = set()
-        if abs(angle) < 67.5:
-            keys.add("w")
-        if abs(angle) > 112.5:
-            keys.add("s")
-        if 22.5 < angle < 157.5:
-            keys.add("d")
-        if -157.5 < angle < -22.5:
-            keys.add("a")
-        return keys
+    @staticmethod
+    def direction(keys):
+        """The way (east, north) the keys drive, for the turret's heading."""
+        heading = HEADING[0]
+        forward = (math.sin(heading), math.cos(heading))
+        right = (math.cos(heading), -math.sin(heading))
+        x = y = 0.0
+        for key, (vx, vy), sign in (("w", forward, 1), ("s", forward, -1), ("d", right, 1), ("a", right, -1)):
+            if key in keys:
+                x += sign * vx
+                y += sign * vy
+        length = math.hypot(x, y)
+        return (x / length, y / length) if length else (0.0, 0.0)
 
     def step(self):
-        if time.time() - self.since > self.PERIOD:
+        now = time.time()
+        moving = self.direction(self.held)
+        self.at[0] += moving[0] * self.SPEED * (now - self.last)
+        self.at[1] += moving[1] * self.SPEED * (now - self.last)
+        self.last = now
+        if now - self.since > self.PERIOD:
             self.east = not self.east
-            self.since = time.time()
-        wanted = self.keys()
-        for key in self.held - wanted:
+            self.since = now
+        east = 1.0 if self.east else -1.0
+        if abs(self.at[0]) > 12.0:
+            east = -math.copysign(1.0, self.at[0])
+        wanted = (east, -max(-1.0, min(1.0, self.at[1] / 6.0)))
+        keys = max(self.KEYS, key=lambda k: sum(a * b for a, b in zip(self.direction(k), wanted)))
+        for key in self.held - keys:
             xdo("keyup", "--window", WINDOW, key)
-        for key in wanted - self.held:
+        for key in keys - self.held:
             xdo("keydown", "--window", WINDOW, key)
-        self.held = wanted
+        self.held = set(keys)
 
     def stop(self):
         for key in self.held:
@@ -479,11 +503,11 @@ def mine_on_weak_point(cycle, heading_turn):
     if not wait_for_hud(30):
         stuck("the HUD did not come back after the damaged cinematic")
     log("%s: the weak point is out" % where)
-    time.sleep(1.0)
+    time.sleep(0.4)
     # Turned away from north between the tiles: face north, drive to the strip.
     turn(heading_turn, 0)
-    time.sleep(0.5)
-    hold("w", 2.5)
+    time.sleep(0.3)
+    hold("w", 3.2)
     grab(save="%s-strip" % where)
     state = {"throws": 0}
 
@@ -520,7 +544,8 @@ def mine_on_weak_point(cycle, heading_turn):
             grab(save="%s-throw%d" % (where, state["throws"]))
             click(3)
             state["throws"] += 1
-            time.sleep(2.5)
+            # Sliding along the pit's edge while the mine flies.
+            slide(2.5)
             if not hud_shown(grab()):
                 return
             # Missed: set the mine off.
