@@ -2,12 +2,14 @@
 moves on the game's window, from what the screen shows: drives over the
 bridge onto the activator and on to the strip before the pit, where the
 boards circle; turns and pitches the cannon onto each open board (its white
-rings) and fires; after the third hit drives up to the weak point (its
-yellow sphere) and throws a mine on it; three times over; then drives into
-the final portal (its cyan oval). Exits 0 once the next level (the
+rings) and fires, shooting down first the flying enemies the boss calls
+in (small round blobs of their dull red), aimed at the middle of their
+bobbing; after the third hit drives up to the weak point (its yellow
+sphere) and throws a mine on it; three times over; then drives into the final portal (its cyan oval). Exits 0 once the next level (the
 ending's) is up, 1 with a line saying where the fight stuck.
 
 Arguments: window id, game log, folder for screenshots, deadline (s)."""
+import math
 import os
 import subprocess
 import sys
@@ -53,9 +55,20 @@ def click(button, seconds=0.15):
     xdo("mouseup", button)
 
 
+# The cannon's pitch as the script has turned it (radians, up is negative),
+# within the cannon's limits, and the turret's heading (radians to the right
+# of north); the cinematics set both again.
+PITCH = [0.0]
+HEADING = [0.0]
+RADIANS_PER_MOUSE_PIXEL = 5.2 / 3600
+PITCH_UP, PITCH_DOWN = -0.6, 0.4
+
+
 def turn(dx, dy=0):
     # Moves of a few hundred pixels at most, so the pointer stays inside the
     # window before the game takes it back to the middle.
+    PITCH[0] = max(PITCH_UP, min(PITCH_DOWN, PITCH[0] + dy * RADIANS_PER_MOUSE_PIXEL))
+    HEADING[0] += dx * RADIANS_PER_MOUSE_PIXEL
     while dx or dy:
         sx = max(-250, min(250, dx))
         sy = max(-250, min(250, dy))
@@ -63,6 +76,89 @@ def turn(dx, dy=0):
         dx -= sx
         dy -= sy
         time.sleep(0.12)
+
+
+def pitch_to(pitch):
+    turn(0, int(round((pitch - PITCH[0]) / RADIANS_PER_MOUSE_PIXEL)))
+
+
+def placed(heading):
+    """After a cinematic, which puts the vehicle down with its turret
+    turned so and its cannon level."""
+    PITCH[0] = 0.0
+    HEADING[0] = heading
+
+
+def slide(seconds):
+    dodge = Dodge()
+    end = time.time() + seconds
+    while time.time() < end:
+        dodge.step()
+        time.sleep(0.1)
+    dodge.stop()
+
+
+class Dodge:
+    """Keeps the vehicle sliding east and west, so that the flying enemies'
+    shots, aimed where it was, miss it. The keys move it along the camera's
+    view: the key or pair of keys nearest to the way wanted is held. From
+    the keys held, the heading and a rough speed it reckons where the
+    vehicle went, and leans the way wanted back toward where it started:
+    the pairs are up to 22 degrees off, and the heading changes with the
+    aim, which would walk it off the strip (into the pit or the tiles)."""
+
+    # Each way: long enough to be at speed most of the time, short enough
+    # that the open boards stay within the cannon's reach.
+    PERIOD = 1.2
+    SPEED = 15.0
+    KEYS = ({"w"}, {"w", "d"}, {"d"}, {"s", "d"}, {"s"}, {"s", "a"}, {"a"}, {"w", "a"})
+
+    def __init__(self):
+        self.held = set()
+        self.east = True
+        # Half a swing first, so that it slides about where it stood.
+        self.since = time.time() - self.PERIOD / 2
+        self.last = time.time()
+        self.at = [0.0, 0.0]  # east, north of where it started
+
+    @staticmethod
+    def direction(keys):
+        """The way (east, north) the keys drive, for the turret's heading."""
+        heading = HEADING[0]
+        forward = (math.sin(heading), math.cos(heading))
+        right = (math.cos(heading), -math.sin(heading))
+        x = y = 0.0
+        for key, (vx, vy), sign in (("w", forward, 1), ("s", forward, -1), ("d", right, 1), ("a", right, -1)):
+            if key in keys:
+                x += sign * vx
+                y += sign * vy
+        length = math.hypot(x, y)
+        return (x / length, y / length) if length else (0.0, 0.0)
+
+    def step(self):
+        now = time.time()
+        moving = self.direction(self.held)
+        self.at[0] += moving[0] * self.SPEED * (now - self.last)
+        self.at[1] += moving[1] * self.SPEED * (now - self.last)
+        self.last = now
+        if now - self.since > self.PERIOD:
+            self.east = not self.east
+            self.since = now
+        east = 1.0 if self.east else -1.0
+        if abs(self.at[0]) > 12.0:
+            east = -math.copysign(1.0, self.at[0])
+        wanted = (east, -max(-1.0, min(1.0, self.at[1] / 6.0)))
+        keys = max(self.KEYS, key=lambda k: sum(a * b for a, b in zip(self.direction(k), wanted)))
+        for key in self.held - keys:
+            xdo("keyup", "--window", WINDOW, key)
+        for key in keys - self.held:
+            xdo("keydown", "--window", WINDOW, key)
+        self.held = set(keys)
+
+    def stop(self):
+        for key in self.held:
+            xdo("keyup", "--window", WINDOW, key)
+        self.held = set()
 
 
 def log_count(text):
@@ -95,7 +191,9 @@ def grab(save=None):
 
 
 def in_hud(x, y):
-    return (x < 450 // SCALE and y < 165 // SCALE) or (x > 1000 // SCALE and y < 100 // SCALE)
+    """The HUD's corners and the red aim dot."""
+    return ((x < 460 // SCALE and y < 165 // SCALE) or (x > 1000 // SCALE and y < 100 // SCALE) or
+            (abs(x - DOT[0] // SCALE) <= 2 and abs(y - DOT[1] // SCALE) <= 2))
 
 
 class Blob:
@@ -107,9 +205,12 @@ class Blob:
             self.x = SCALE * sum(xs) / self.n
             self.y = SCALE * sum(ys) / self.n
             self.width = SCALE * (max(xs) - min(xs) + 1)
+            self.box = (min(xs), min(ys), max(xs), max(ys))
 
 
-def find(pixels, test):
+def matching(pixels, test):
+    """The picture's points (in the quarter picture) that pass the test,
+    outside the HUD."""
     points = []
     if pixels:
         for y in range(H):
@@ -118,7 +219,30 @@ def find(pixels, test):
                 i = row + 3 * x
                 if test(pixels[i], pixels[i + 1], pixels[i + 2]) and not in_hud(x, y):
                     points.append((x, y))
-    return Blob(points)
+    return points
+
+
+def find(pixels, test):
+    return Blob(matching(pixels, test))
+
+
+def clusters(points):
+    """The points split into groups that touch (eight neighbours)."""
+    left = set(points)
+    groups = []
+    while left:
+        seed = left.pop()
+        group, todo = [seed], [seed]
+        while todo:
+            x, y = todo.pop()
+            for nx in (x - 1, x, x + 1):
+                for ny in (y - 1, y, y + 1):
+                    if (nx, ny) in left:
+                        left.remove((nx, ny))
+                        group.append((nx, ny))
+                        todo.append((nx, ny))
+        groups.append(Blob(group))
+    return groups
 
 
 def hud_shown(pixels):
@@ -147,25 +271,168 @@ def portal_cyan(r, g, b):
     return r < 150 and g > 190 and b > 225
 
 
+def flyer_red(r, g, b):
+    # The flying enemies' dull red body, lit or in the boss's shadow; the
+    # boards' rings, the boss's lives and the markers are a purer red, the
+    # missiles and the vehicle more orange.
+    return r > 28 and 0.17 * r < g < 0.36 * r and 0.15 * r < b < 0.36 * r
+
+
+def health(pixels):
+    """The health bar's filled share (0 to 1)."""
+    if not pixels:
+        return None
+    y = 52 // SCALE
+    row = [(pixels[3 * (y * W + x)], pixels[3 * (y * W + x) + 1]) for x in range(154 // SCALE, 450 // SCALE)]
+    return sum(1 for r, g in row if r > 190 and g < 70) / len(row)
+
+
+# The flying enemy's red body is about this wide (units); its hit sphere
+# takes in its rotor.
+FLYER_WIDTH = 2.2
+FLYER_HIT_RADIUS = 2.4
+HOVER_DISTANCE = 38.0
+# A shot flies 60 units a second for 1.5 s.
+BULLET_REACH = 85.0
+# The camera follows the turret this far behind, this high above, lowered
+# by a quarter of the cross's rise; it looks at the cross, which lies this
+# far along the cannon.
+CAMERA_BACK, CAMERA_UP, CROSS = 10.0, 4.0, 30.0
+
+
+def camera_and_centre(pitch):
+    """The camera's place beside the cannon (ahead, up) and the angle it
+    looks up at, for the cannon's pitch (up positive)."""
+    camera = (-CAMERA_BACK, CAMERA_UP - CROSS * math.sin(pitch) / 4.0)
+    cross = (CROSS * math.cos(pitch), CROSS * math.sin(pitch))
+    return camera, math.atan2(cross[1] - camera[1], cross[0] - camera[0])
+
+
+def aim_at(dx, dy, distance, pitch):
+    """The cannon's turn and its pitch (radians, right and up positive) that
+    put a shot through what is seen dx, dy pixels off the aim dot, this far
+    from the camera. The camera sits behind and above the cannon and looks
+    at the cross, so a near thing lies above the cannon's line where the
+    dot shows it and a far one below."""
+    camera, centre = camera_and_centre(pitch)
+    up = centre - math.atan2(dy, FOCAL)
+    ahead = distance * math.cos(up) + camera[0]
+    height = distance * math.sin(up) + camera[1]
+    side = distance * math.sin(math.atan2(dx, FOCAL))
+    return math.atan2(side, max(ahead, 1.0)), math.atan2(height, max(ahead, 1.0)), math.hypot(ahead, height)
+
+
+def find_flyer(pixels):
+    """The nearest flying enemy seen: the largest small round blob of its red."""
+    best = None
+    for blob in clusters(matching(pixels, flyer_red)):
+        x0, y0, x1, y1 = blob.box
+        # Not the edge of a tile cut by the picture's border.
+        if blob.n < 3 or x0 <= 1 or x1 >= W - 2 or y1 >= H - 2:
+            continue
+        # Round and small: a tile of a like red shows as a long slab.
+        w, h = x1 - x0 + 1, y1 - y0 + 1
+        if w > 24 or h > 24 or not 0.4 <= w / h <= 2.5:
+            continue
+        if not best or blob.n > best.n:
+            best = blob
+    return best
+
+
+class Fight:
+    """What the script keeps across pictures: the health it last saw, the
+    flying enemies it shot at."""
+
+    def __init__(self):
+        self.health = 1.0
+        self.flyer_shots = 0
+        self.flyers_seen = 0
+        self.last_flyer = 0.0
+
+    def note_health(self, pixels, where):
+        now = health(pixels)
+        if now is not None and abs(now - self.health) >= 0.05:
+            log("%s: health %.0f %%" % (where, 100 * now))
+            self.health = now
+
+    def shoot_flyer(self, pixels, where):
+        """Aims at a flying enemy in sight and fires while the cannon's line
+        passes through the middle of its bobbing; false when none is seen."""
+        flyer = find_flyer(pixels)
+        if not flyer:
+            return False
+        now = time.time()
+        if now - self.last_flyer > 5.0:
+            self.flyers_seen += 1
+            self.bobbing = []
+            log("%s: a flying enemy %d px wide in sight" % (where, flyer.width))
+            grab(save="%s-flyer%d" % (where, self.flyers_seen))
+        self.last_flyer = now
+        # Once there it hovers some 38 units from the camera; the width of
+        # its lit side tells only how far off it still is on its way.
+        distance = max(HOVER_DISTANCE, FLYER_WIDTH * FOCAL / max(flyer.width, SCALE))
+        pitch = -PITCH[0]
+        side, up, reach = aim_at(flyer.x - DOT[0], flyer.y - DOT[1], distance, pitch)
+        # It bobs 3 units up and down every 2.5 s: aim at the middle of the
+        # heights seen over the last period.
+        self.bobbing = [(t, a) for t, a in self.bobbing if now - t < 2.6] + [(now, up)]
+        heights = [a for _, a in self.bobbing]
+        middle = (min(heights) + max(heights)) / 2 if now - self.bobbing[0][0] > 1.5 else up
+        size = FLYER_HIT_RADIUS / reach
+        if abs(side) < size and abs(middle - pitch) < 0.6 * size and reach < BULLET_REACH:
+            # Two shots as fast as the cannon fires: one of them is likely to
+            # meet it near the middle of its bobbing.
+            click(1)
+            time.sleep(0.2)
+            click(1)
+            self.flyer_shots += 2
+            if os.environ.get("BOSS_DEBUG") and self.flyer_shots <= 16:
+                log("debug: shot %d at flyer %d,%d width %d side %.3f middle %.3f up %.3f pitch %.3f" %
+                    (self.flyer_shots, flyer.x, flyer.y, flyer.width, side, middle, up, pitch))
+                grab(save="%s-shot%d" % (where, self.flyer_shots))
+        if os.environ.get("BOSS_DEBUG") and now - getattr(self, "debug", 0) > 2.0:
+            self.debug = now
+            log("debug: flyer at %d,%d width %d distance %.0f side %.3f up %.3f middle %.3f pitch %.3f" %
+                (flyer.x, flyer.y, flyer.width, distance, side, up, middle, pitch))
+            grab(save="%s-debug" % where)
+        turn(int(0.7 * side / RADIANS_PER_MOUSE_PIXEL), int(-0.7 * (middle - pitch) / RADIANS_PER_MOUSE_PIXEL))
+        return True
+
+
+FIGHT = Fight()
+
+
 def over_time(what):
     if time.time() - START > DEADLINE:
         stuck("out of time " + what)
 
 
-def wait_for_showcase(what, limit):
-    """Waits until a showcase hides the HUD; false when it did not."""
-    end = time.time() + limit
+def play_until_showcase(what, step, limit=None):
+    """Gives each picture to step while the HUD shows, until a showcase
+    hides the HUD (two pictures in a row); false when limit seconds passed
+    first."""
+    end = time.time() + (limit if limit is not None else DEADLINE)
     hidden = 0
     while time.time() < end:
-        if not hud_shown(grab()):
+        over_time(what)
+        pixels = grab()
+        if not hud_shown(pixels):
             hidden += 1
             if hidden >= 2:
-                log(what)
                 return True
-        else:
-            hidden = 0
-        time.sleep(0.2)
+            time.sleep(0.2)
+            continue
+        hidden = 0
+        step(pixels)
     return False
+
+
+def wait_for_showcase(what, limit):
+    """Waits until a showcase hides the HUD; false when it did not."""
+    if not play_until_showcase(what, lambda pixels: time.sleep(0.2), limit):
+        return False
+    log(what)
+    return True
 
 
 def wait_for_hud(limit):
@@ -179,97 +446,108 @@ def wait_for_hud(limit):
 
 def hit_boards(cycle):
     """Aims at each open board and fires until the third hit starts the
-    boss's damaged cinematic (its showcase hides the HUD)."""
-    # Level first, then up toward the boards' height.
-    turn(0, -300)
-    hidden = 0
-    shots = 0
-    searching = 0
-    while True:
-        over_time("hitting the boards of cycle %d" % cycle)
-        pixels = grab()
-        if not hud_shown(pixels):
-            hidden += 1
-            if hidden >= 2:
-                log("cycle %d: the damaged cinematic started after %d shots" % (cycle, shots))
-                return
-            time.sleep(0.2)
-            continue
-        hidden = 0
+    boss's damaged cinematic (its showcase hides the HUD), sliding east and
+    west all along; while no open board is in sight, shoots at the flying
+    enemies (a board stays open for 6 s of 12, and every missed one costs
+    another 12 s under their fire)."""
+    where = "c%d" % cycle
+    # Up toward the boards' height.
+    pitch_to(-0.43)
+    state = {"shots": 0, "searching": 0}
+
+    def step(pixels):
+        FIGHT.note_health(pixels, where)
         board = find(pixels, board_white)
+        if board.n < 6 and FIGHT.shoot_flyer(pixels, where):
+            return
         if board.n >= 6:
-            if searching:
-                grab(save="c%d-board-found" % cycle)
-            searching = 0
+            if state["searching"]:
+                grab(save="%s-board-found" % where)
+            state["searching"] = 0
             dx, dy = board.x - DOT[0], board.y - DOT[1]
             turn(int(0.7 * dx / PIXELS_PER_MOUSE_PIXEL), int(0.7 * dy / PIXELS_PER_MOUSE_PIXEL))
             near = max(25.0, 0.3 * board.width)
             if abs(dx) < near and abs(dy) < near:
                 click(1)
-                shots += 1
-                if shots % 10 == 1:
-                    log("cycle %d: shot %d at a board %d px wide" % (cycle, shots, board.width))
+                state["shots"] += 1
+                if state["shots"] % 10 == 1:
+                    log("%s: shot %d at a board %d px wide" % (where, state["shots"], board.width))
         else:
             # The boards circle the strip leftward as seen from its middle.
-            searching += 1
+            state["searching"] += 1
             turn(-180, 0)
+            pitch_to(-0.43)
             time.sleep(0.1)
+
+    dodge = Dodge()
+
+    def dodging_step(pixels):
+        dodge.step()
+        step(pixels)
+
+    play_until_showcase("hitting the boards of cycle %d" % cycle, dodging_step)
+    dodge.stop()
+    log("%s: the damaged cinematic started after %d shots" % (where, state["shots"]))
+    # The cinematic leaves the vehicle turned 45 degrees to the left of
+    # north (toward +x).
+    placed(-math.pi / 4)
 
 
 def mine_on_weak_point(cycle, heading_turn):
     """After the damaged cinematic: drives north along the gutter to the
     strip, then up to the weak point and throws a mine on it, until the
-    life lost shows its showcase."""
+    life lost shows its showcase. It does not stop for the flying enemies:
+    they come some ten seconds after the weak point, and the sooner the
+    mine is thrown the fewer of their shots come."""
+    where = "c%d" % cycle
     if not wait_for_hud(30):
         stuck("the HUD did not come back after the damaged cinematic")
-    log("cycle %d: the weak point is out" % cycle)
-    time.sleep(1.0)
+    log("%s: the weak point is out" % where)
+    time.sleep(0.4)
     # Turned away from north between the tiles: face north, drive to the strip.
     turn(heading_turn, 0)
-    time.sleep(0.5)
-    hold("w", 2.5)
-    grab(save="c%d-strip" % cycle)
-    throws = 0
-    lost = 0
-    while True:
-        over_time("reaching the weak point in cycle %d" % cycle)
-        pixels = grab()
-        if not hud_shown(pixels):
-            lost += 1
-            if lost >= 2:
-                log("cycle %d: a life lost after %d throws" % (cycle, throws))
-                return
-            time.sleep(0.2)
-            continue
-        lost = 0
+    time.sleep(0.3)
+    hold("w", 3.2)
+    grab(save="%s-strip" % where)
+    state = {"throws": 0}
+
+    def step(pixels):
+        FIGHT.note_health(pixels, where)
         weak = find(pixels, weak_yellow)
-        if weak.n < 2:
+        # A speck of yellow far off is not the weak point at the pit's edge.
+        if weak.n < 2 or WEAK_POINT_DIAMETER * FOCAL / max(weak.width, 1) > 120:
             # It lies a little west of north, to the right.
             turn(120, 0)
             time.sleep(0.2)
-            continue
+            return
         dx = weak.x - DOT[0]
         distance = WEAK_POINT_DIAMETER * FOCAL / max(weak.width, 1)
         if abs(dx) > 30:
             turn(int(0.7 * dx / PIXELS_PER_MOUSE_PIXEL), 0)
-            continue
+            return
         # A mine thrown with the cannon level lands 6 to 15 units ahead; the
         # distance read from the sphere's width runs somewhat high, and the
         # vehicle slides on after the key is let go (further at low frame
         # rates), with the pit just beyond the weak point: from some way off
         # it throws, sets the mine off when it missed and creeps a little
         # closer, never as close as the pit's edge.
-        log("cycle %d: the weak point %.0f units ahead" % (cycle, distance))
+        log("%s: the weak point %.0f units ahead" % (where, distance))
+        # Quickly while far: the flying enemies come soon, and a vehicle
+        # standing still is easy to hit.
         if distance > 40:
+            hold("w", 0.8)
+            return
+        if distance > 32:
             hold("w", 0.5)
-            continue
+            return
         if distance <= 24:
-            grab(save="c%d-throw%d" % (cycle, throws))
+            grab(save="%s-throw%d" % (where, state["throws"]))
             click(3)
-            throws += 1
-            time.sleep(2.5)
+            state["throws"] += 1
+            # Sliding along the pit's edge while the mine flies.
+            slide(2.5)
             if not hud_shown(grab()):
-                continue
+                return
             # Missed: set the mine off.
             click(3)
             time.sleep(1.0)
@@ -277,7 +555,12 @@ def mine_on_weak_point(cycle, heading_turn):
             # Held over a few frames: a key in its first frame does not move
             # the vehicle yet.
             hold("w", 0.3)
-            time.sleep(1.2)
+            time.sleep(0.8)
+
+    play_until_showcase("reaching the weak point in cycle %d" % cycle, step)
+    log("%s: a life lost after %d throws" % (where, state["throws"]))
+    # Put facing north at the arena's middle.
+    placed(0.0)
 
 
 def into_the_portal():
@@ -321,9 +604,8 @@ def main():
     grab(save="on-the-strip")
     for cycle in (1, 2, 3):
         hit_boards(cycle)
-        # The cinematic leaves the vehicle turned 45 degrees to the left of
-        # north (toward +x): as much to the right faces north.
-        mine_on_weak_point(cycle, int(0.785 / 0.001444))
+        # As much to the right as the cinematic turned it faces north.
+        mine_on_weak_point(cycle, int(-HEADING[0] / RADIANS_PER_MOUSE_PIXEL))
         grab(save="c%d-life-lost" % cycle)
         if cycle < 3:
             # The vehicle is put facing north at the arena's middle while the
@@ -332,6 +614,7 @@ def main():
                 stuck("the HUD did not come back after the life lost")
             hold("w", 4.0)
     into_the_portal()
+    log("%d shots at flying enemies, %d seen" % (FIGHT.flyer_shots, FIGHT.flyers_seen))
     return 0
 
 

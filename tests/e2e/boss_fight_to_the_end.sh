@@ -4,9 +4,10 @@
 # screen shows (boss_fight_to_the_end.py): over the bridge onto the
 # activator, the three open boards hit from the strip before the pit, the
 # mine thrown on the weak point, three times, then into the final portal,
-# which leads to the ending's level. The script does not shoot back at the
-# boss's flying enemies as a player would, so in this test's copy their
-# bullets do no harm; the missiles still do.
+# which leads to the ending's level. The player slides to and fro under the
+# boards and shoots back at the boss's flying enemies, but with their shipped
+# damage it lives through all three cycles in fewer than half of the runs, so
+# in this test's copy their bullets do no harm (the missiles still do).
 source "$(dirname "$0")/lib.sh"
 
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}/boss-fight"

@@ -157,6 +157,13 @@ void DurvoComponent::OnTransformDurvoEvent(const TransformDurvoEvent& event) {
     mOwner->mTransform.SetWorldPosition(event.mPosition);
     mOwner->mTransform.SetWorldRotationEuler(event.mRotation);
     if (mTurret) mTurret->mTransform.SetRotationEuler(glm::vec3(0.0f));
+    // Put down at rest: a blocked vehicle gets no drag, so the speed it had
+    // would carry it away from its place (in the boss fight, onto the
+    // rising tiles) while the cinematic plays.
+    if (mBody) {
+        mBody->mVelocity = glm::vec3(0.0f);
+        mBody->mForce = glm::vec3(0.0f);
+    }
 }
 
 void DurvoComponent::ToJson(Json::Value& value) {

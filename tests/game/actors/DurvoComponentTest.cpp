@@ -135,13 +135,21 @@ TEST_F(DurvoComponentTest, BlockedControlsStopDrivingButKeepTheLastMovingFlag) {
     EXPECT_FALSE(mMove->mBlocked);
 }
 
-TEST_F(DurvoComponentTest, ATransformEventPlacesTheVehicleEvenWhenBlockedAndResetsTheTurret) {
+TEST_F(DurvoComponentTest, ATransformEventPlacesTheVehicleAtRestEvenWhenBlockedAndResetsTheTurret) {
+    // Driving when a cinematic takes over.
+    HoldKey(SDLK_d);
+    Frames(20);
+    ASSERT_GT(glm::length(mBody->mVelocity), 1.0f);
+    InputManager::Instance()->GetKey(SDLK_d) = Released;
     EventDispatcher::Instance()->Trigger(DurvoBlockEvent(true));
     mTurretObject->mTransform.SetRotationEuler(glm::vec3(0.0f, 1.0f, 0.0f));
     EventDispatcher::Instance()->Trigger(TransformDurvoEvent(glm::vec3(0.0f, 0.0f, -45.0f), glm::vec3(0.0f, 0.5f, 0.0f)));
     EXPECT_EQ(mDurvo->mTransform.mWorldPosition, glm::vec3(0.0f, 0.0f, -45.0f));
     EXPECT_NEAR(glm::eulerAngles(mDurvo->mTransform.mWorldQuat).y, 0.5f, 1e-4f);
     EXPECT_LT(glm::length(mTurretObject->mTransform.mQuat - glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), 1e-5f);
+    Frames(60);
+    const glm::vec3 at = mDurvo->mTransform.mWorldPosition;
+    EXPECT_LT(glm::length(glm::vec2(at.x, at.z + 45.0f)), 0.05f) << "it stays where the cinematic put it";
 }
 
 TEST_F(DurvoComponentTest, TouchingACheckpointReportsItsId) {

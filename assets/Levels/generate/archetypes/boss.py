@@ -10,7 +10,10 @@ GROUP_ENEMY = 5
 def flying_enemy():
     o = Obj('FlyingEnemy', scale=(2.0, 2.0, 2.0), tags=['DontSerialize'])
     o.add('Collider', c.collider(GROUP_ENEMY, shape=c.SPHERE, ghost=True, scale=(1.2, 1.2, 1.2)))
-    o.add('FlyingTurret', {'mChasePlayer': {'mRadius': 16.0}, 'mDropsScrew': False, 'mHeight': 8.0})
+    # It hovers about as far from the vehicle as the aim's cross lies ahead
+    # of the cannon, and within the cannon's reach upward, where a shot
+    # goes where the dot shows it.
+    o.add('FlyingTurret', {'mChasePlayer': {'mRadius': 26.0}, 'mDropsScrew': False, 'mHeight': 12.0})
     o.add('Material', c.material((0.75, 0.2, 0.2), shininess=32.0))
     o.add('ModelRenderer', c.model('FlyingBody'))
     o.add('RigidBody', c.rigid_body(drag=1.0, gravity=0.0, state=2))

@@ -332,3 +332,30 @@ TEST_F(BossArenaLevelTest, AnOpenBoardCirclesSlowlyNearTheStripsMiddleFacingIt) 
     EXPECT_GT(seenOpen, 0);
     EXPECT_GT(seenClosed, 0);
 }
+
+// A flying enemy the boss calls in ends up hovering about as far from the
+// cannon as the aim's cross lies ahead of it (30 units), where a shot goes
+// where the dot shows it, and low enough for the cannon's highest aim
+// (0.6 rad) to reach it all along its bobbing.
+TEST_F(BossArenaLevelTest, ACalledInFlyingEnemyHoversWhereTheAimIsTrueAndTheCannonReaches) {
+    mDurvo->mTransform.SetWorldPosition(glm::vec3(0.0f, 0.5f, 30.0f));
+    mDurvo->GetComponent<RigidBody>()->SetState(Solid);
+    mBoss->SpawnFlyingEnemy();
+    GameObject* flyer = nullptr;
+    for (const PoolSlot& slot : mBoss->mFlyingEnemyPool->mSlots) {
+        if (slot.inUse) flyer = slot.object;
+    }
+    ASSERT_NE(flyer, nullptr);
+    Frames(60 * 20);
+    GameObject* cannon = mManager->FindByName("DurvoCannon");
+    ASSERT_NE(cannon, nullptr);
+    for (int step = 0; step < 10; ++step) {
+        const glm::vec3 line = flyer->mTransform.mWorldPosition - cannon->mTransform.mWorldPosition;
+        const float distance = glm::length(line);
+        const float elevation = std::asin(line.y / distance);
+        EXPECT_NEAR(distance, 30.0f, 6.0f);
+        EXPECT_GT(elevation, 0.2f);
+        EXPECT_LT(elevation, 0.6f);
+        Frames(15);
+    }
+}
