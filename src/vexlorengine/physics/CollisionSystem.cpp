@@ -1,5 +1,6 @@
 #include "vexlorengine/physics/CollisionSystem.h"
 
+#include "vexlorengine/core/CloseUpSlots.h"
 #include "vexlorengine/core/FileSystem.h"
 #include "vexlorengine/core/JsonFile.h"
 #include "vexlorengine/ecs/GameObject.h"
@@ -847,17 +848,7 @@ void CollisionSystem::LeaveLiveOrder(Collider* collider) {
     if (2 * mEmptyLiveSlots > mLiveOrder.size()) CloseUpLive();
 }
 
-void CollisionSystem::CloseUpLive() {
-    if (mEmptyLiveSlots == 0) return;
-    std::size_t kept = 0;
-    for (Collider* collider : mLiveOrder) {
-        if (!collider) continue;
-        collider->mLiveSlot = kept;
-        mLiveOrder[kept++] = collider;
-    }
-    mLiveOrder.resize(kept);
-    mEmptyLiveSlots = 0;
-}
+void CollisionSystem::CloseUpLive() { CloseUpSlots(mLiveOrder, mEmptyLiveSlots, &Collider::mLiveSlot); }
 
 std::vector<Collider*> CollisionSystem::LiveColliders() const {
     std::vector<Collider*> live;

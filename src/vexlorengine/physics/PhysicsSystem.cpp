@@ -1,5 +1,6 @@
 #include "vexlorengine/physics/PhysicsSystem.h"
 
+#include "vexlorengine/core/CloseUpSlots.h"
 #include "vexlorengine/core/FrameRateController.h"
 #include "vexlorengine/physics/CollisionSystem.h"
 #include "vexlorengine/physics/RigidBody.h"
@@ -64,14 +65,4 @@ const std::vector<RigidBody*>& PhysicsSystem::Bodies() {
     return mBodies;
 }
 
-void PhysicsSystem::CloseUp() {
-    if (mEmptySlots == 0) return;
-    std::size_t kept = 0;
-    for (RigidBody* body : mBodies) {
-        if (!body) continue;
-        body->mBodySlot = kept;
-        mBodies[kept++] = body;
-    }
-    mBodies.resize(kept);
-    mEmptySlots = 0;
-}
+void PhysicsSystem::CloseUp() { CloseUpSlots(mBodies, mEmptySlots, &RigidBody::mBodySlot); }
