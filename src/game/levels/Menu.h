@@ -59,7 +59,8 @@ public:
     void ForgetLevel();
 
     bool mNavigationLocked = false;
-    std::map<std::string, GameObject*> mButtonMap;
+    // Handles: a button deleted in the editor while the menu is up reads as none.
+    std::map<std::string, ObjectHandle> mButtonMap;
     bool mEditorSetUpDone = false;
     ObjectHandle mSelected;
     bool mIsMainMenu = true;

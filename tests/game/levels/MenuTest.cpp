@@ -282,3 +282,19 @@ TEST_F(MainMenuTest, MenuSettingWrongTypeKeepsValue) {
     menu->ToJson(out);
     EXPECT_FALSE(out["mIsMainMenu"].asBool());
 }
+
+// A button deleted (in the editor) while the pause menu is up is gone from
+// the menu's map; closing the menu afterwards passes over it.
+TEST_F(PauseMenuTest, AButtonDeletedWhileTheMenuIsUpIsPassedOverWhenItCloses) {
+    BuildPauseLevel(50.0f);
+    Press(SDLK_ESCAPE);
+    Frame();
+    ASSERT_TRUE(Menu::Instance()->mOpen);
+    mManager->FindByName("ExitButton")->mAlive = false;
+    mManager->Refresh();
+    EXPECT_EQ(Menu::Instance()->mButtonMap.at("ExitButton").Get(), nullptr);
+    Press(SDLK_ESCAPE);
+    Frame();
+    EXPECT_FALSE(Menu::Instance()->mOpen);
+    EXPECT_TRUE(ScreenOn("HUD"));
+}
