@@ -540,17 +540,23 @@ def mine_on_weak_point(cycle, heading_turn):
         if distance > 32:
             hold("w", 0.5)
             return
-        if distance <= 24:
-            grab(save="%s-throw%d" % (where, state["throws"]))
-            click(3)
-            state["throws"] += 1
-            # Sliding along the pit's edge while the mine flies.
-            slide(2.5)
-            if not hud_shown(grab()):
-                return
-            # Missed: set the mine off.
-            click(3)
-            time.sleep(1.0)
+        # Throws from 22 to 24 units mostly fell short, again and again,
+        # while the flying enemies fired at a vehicle standing still; from
+        # 21 and nearer they mostly hit.
+        if distance > 21:
+            hold("w", 0.5 if distance > 25 else 0.3)
+            time.sleep(0.4)
+            return
+        grab(save="%s-throw%d" % (where, state["throws"]))
+        click(3)
+        state["throws"] += 1
+        # Sliding along the pit's edge while the mine flies.
+        slide(2.5)
+        if not hud_shown(grab()):
+            return
+        # Missed: set the mine off.
+        click(3)
+        time.sleep(1.0)
         if distance > 13:
             # Held over a few frames: a key in its first frame does not move
             # the vehicle yet.
