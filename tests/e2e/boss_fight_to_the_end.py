@@ -172,6 +172,10 @@ def log_count(text):
 shot_number = [0]
 
 
+# Set once the boss has lost its last life.
+BOSS_DYING = [False]
+
+
 def grab(save=None):
     if save:
         shot_number[0] += 1
@@ -185,7 +189,9 @@ def grab(save=None):
         return None
     pixels = parts[3]
     # The death effect reddens the whole picture; the level then starts again.
-    if sum(pixels[0::3]) - sum(pixels[1::3]) > 0.2 * 255 * W * H and not save:
+    # Once the boss's last life is gone its orange bursts fill the view, and
+    # the steps to the ending show a death of the vehicle by themselves.
+    if sum(pixels[0::3]) - sum(pixels[1::3]) > 0.2 * 255 * W * H and not save and not BOSS_DYING[0]:
         stuck("the vehicle died")
     return pixels
 
@@ -613,6 +619,7 @@ def main():
         # As much to the right as the cinematic turned it faces north.
         mine_on_weak_point(cycle, int(-HEADING[0] / RADIANS_PER_MOUSE_PIXEL))
         grab(save="c%d-life-lost" % cycle)
+        BOSS_DYING[0] = cycle == 3
         if cycle < 3:
             # The vehicle is put facing north at the arena's middle while the
             # boss shows its hurt face; once the HUD is back, to the strip.
