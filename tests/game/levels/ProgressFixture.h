@@ -10,6 +10,7 @@
 #include "vexlorengine/ecs/HandlerMap.h"
 #include "vexlorengine/ecs/Listener.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -51,10 +52,11 @@ protected:
     void SetUp() override {
         VehicleTest::SetUp();
         mOldDir = std::filesystem::current_path();
-        mScratch = std::filesystem::temp_directory_path() /
-                   ("rovlet_progress_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(mScratch);
+        // A folder of its own: the plain and the sanitizer builds run the
+        // same tests at the same time.
+        std::string pattern = (std::filesystem::temp_directory_path() / "rovlet_progress_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        mScratch = pattern;
         std::filesystem::create_directories(mScratch / "assets/Levels/LevelManager");
         std::filesystem::current_path(mScratch);
         GlobalSettings* settings = GlobalSettings::Instance();

@@ -25,6 +25,7 @@
 #include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/graphics/TextureComponent.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -60,11 +61,11 @@ protected:
     }
 
     void WriteArchetypes() {
-        mScratch = (std::filesystem::temp_directory_path() /
-                    ("boss_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                     std::to_string(reinterpret_cast<uintptr_t>(this))))
-                       .string();
-        std::filesystem::create_directories(mScratch);
+        // A folder of its own: ctest runs many of these processes at once,
+        // and a name made from the seed and an address repeats across them.
+        std::string pattern = (std::filesystem::temp_directory_path() / "boss_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        mScratch = pattern;
         Json::Value enemy;
         enemy["mName"] = "FlyingEnemy";
         enemy["mComponentMap"]["FlyingTurret"]["mHeight"] = 6.0;
