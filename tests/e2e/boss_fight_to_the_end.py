@@ -34,6 +34,11 @@ def log(message):
 
 def stuck(message):
     log("FAIL: " + message)
+    # The last pictures before it, to see what happened.
+    for when, pixels in HISTORY:
+        name = "%s/before-%05.1f.png" % (SHOTS, when - START)
+        subprocess.run(["convert", "-size", "%dx%d" % (W, H), "-depth", "8", "rgb:-", name], input=pixels,
+                       check=False, stderr=subprocess.DEVNULL)
     grab(save="stuck")
     sys.exit(1)
 
@@ -90,7 +95,9 @@ def placed(heading):
 
 
 def slide(seconds):
-    dodge = Dodge()
+    """Slides along the pit's edge, never toward it: the weak point lies
+    north, with the pit just beyond it."""
+    dodge = Dodge(keys=Dodge.AWAY_FROM_NORTH, home=-3.0)
     end = time.time() + seconds
     while time.time() < end:
         dodge.step()
@@ -112,8 +119,13 @@ class Dodge:
     PERIOD = 1.2
     SPEED = 15.0
     KEYS = ({"w"}, {"w", "d"}, {"d"}, {"s", "d"}, {"s"}, {"s", "a"}, {"a"}, {"w", "a"})
+    AWAY_FROM_NORTH = ({"d"}, {"s", "d"}, {"s"}, {"s", "a"}, {"a"})
 
-    def __init__(self):
+    def __init__(self, keys=KEYS, home=0.0):
+        """keys: the key sets it may hold (the turret facing about north);
+        home: how far north of where it starts it keeps to."""
+        self.keys = keys
+        self.home = [0.0, home]
         self.held = set()
         self.east = True
         # Half a swing first, so that it slides about where it stood.
@@ -145,15 +157,26 @@ class Dodge:
             self.east = not self.east
             self.since = now
         east = 1.0 if self.east else -1.0
-        if abs(self.at[0]) > 12.0:
-            east = -math.copysign(1.0, self.at[0])
-        wanted = (east, -max(-1.0, min(1.0, self.at[1] / 6.0)))
-        keys = max(self.KEYS, key=lambda k: sum(a * b for a, b in zip(self.direction(k), wanted)))
+        off = (self.at[0] - self.home[0], self.at[1] - self.home[1])
+        if abs(off[0]) > 12.0:
+            east = -math.copysign(1.0, off[0])
+        wanted = (east - max(-0.5, min(0.5, off[0] / 12.0)), -max(-1.0, min(1.0, off[1] / 6.0)))
+        keys = max(self.keys, key=lambda k: sum(a * b for a, b in zip(self.direction(k), wanted)))
         for key in self.held - keys:
             xdo("keyup", "--window", WINDOW, key)
         for key in keys - self.held:
             xdo("keydown", "--window", WINDOW, key)
         self.held = set(keys)
+
+    def move_home(self, ahead):
+        """Moves the place it keeps to this far the way the turret faces
+        (back when negative), at most 15 units from where it started."""
+        heading = HEADING[0]
+        self.home[0] += ahead * math.sin(heading)
+        self.home[1] += ahead * math.cos(heading)
+        length = math.hypot(*self.home)
+        if length > 15.0:
+            self.home = [15.0 * v / length for v in self.home]
 
     def stop(self):
         for key in self.held:
@@ -170,6 +193,8 @@ def log_count(text):
 
 
 shot_number = [0]
+# The last pictures read, with their times.
+HISTORY = []
 
 
 # Set once the boss has lost its last life.
@@ -188,6 +213,8 @@ def grab(save=None):
     if len(parts) < 4 or parts[0] != b"P6" or len(parts[3]) != 3 * W * H:
         return None
     pixels = parts[3]
+    HISTORY.append((time.time(), pixels))
+    del HISTORY[:-12]
     # The death effect reddens the whole picture; the level then starts again.
     # Once the boss's last life is gone its orange bursts fill the view, and
     # the steps to the ending show a death of the vehicle by themselves.
@@ -459,7 +486,8 @@ def hit_boards(cycle):
     where = "c%d" % cycle
     # Up toward the boards' height.
     pitch_to(-0.43)
-    state = {"shots": 0, "searching": 0}
+    state = {"shots": 0, "searching": 0, "backed": 0, "closed_in": 0}
+    dodge = Dodge()
 
     def step(pixels):
         FIGHT.note_health(pixels, where)
@@ -472,6 +500,14 @@ def hit_boards(cycle):
             state["searching"] = 0
             dx, dy = board.x - DOT[0], board.y - DOT[1]
             turn(int(0.7 * dx / PIXELS_PER_MOUSE_PIXEL), int(0.7 * dy / PIXELS_PER_MOUSE_PIXEL))
+            # Too near under it, the cannon cannot pitch up to it: back away.
+            # Far off, a shot barely reaches it: go nearer.
+            if dy < -60 and PITCH[0] <= PITCH_UP + 0.01:
+                dodge.move_home(-2.0)
+                state["backed"] += 1
+            elif board.width < 150:
+                dodge.move_home(2.0)
+                state["closed_in"] += 1
             near = max(25.0, 0.3 * board.width)
             if abs(dx) < near and abs(dy) < near:
                 click(1)
@@ -480,12 +516,12 @@ def hit_boards(cycle):
                     log("%s: shot %d at a board %d px wide" % (where, state["shots"], board.width))
         else:
             # The boards circle the strip leftward as seen from its middle.
+            # Half a view a step: an open board is found well within its
+            # six seconds.
             state["searching"] += 1
-            turn(-180, 0)
+            turn(-450, 0)
             pitch_to(-0.43)
             time.sleep(0.1)
-
-    dodge = Dodge()
 
     def dodging_step(pixels):
         dodge.step()
@@ -493,7 +529,8 @@ def hit_boards(cycle):
 
     play_until_showcase("hitting the boards of cycle %d" % cycle, dodging_step)
     dodge.stop()
-    log("%s: the damaged cinematic started after %d shots" % (where, state["shots"]))
+    log("%s: the damaged cinematic started after %d shots (backed off %d times, closed in %d times)" %
+        (where, state["shots"], state["backed"], state["closed_in"]))
     # The cinematic leaves the vehicle turned 45 degrees to the left of
     # north (toward +x).
     placed(-math.pi / 4)
