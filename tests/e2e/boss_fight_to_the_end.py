@@ -1,18 +1,24 @@
 """Plays the boss fight the way a player does, with real keys and mouse
 moves on the game's window, from what the screen shows: drives over the
 bridge onto the activator and on to the strip before the pit, where the
-boards circle; turns and pitches the cannon onto each open board (its white
-rings) and fires, shooting down first the flying enemies the boss calls
-in (small round blobs of their dull red), aimed at the middle of their
-bobbing; after the third hit drives up to the weak point (its yellow
-sphere) and throws a mine on it; three times over; then drives into the final portal (its cyan oval). Exits 0 once the next level (the
-ending's) is up, 1 with a line saying where the fight stuck.
+boards circle; drives round a small circle there, so that the flying
+enemies' shots miss, while it turns and pitches the cannon onto each open
+board (its white rings) and fires, backing off from a board above the
+cannon's reach and closing in on a far one; while no board is open it
+shoots at the flying enemies the boss calls in (small round blobs of their
+dull red), aimed at the middle of their bobbing; after the third hit drives
+up to the weak point (its yellow sphere) and throws a mine on it, sliding
+along the pit's edge while the mine flies; three times over; then drives
+into the final portal (its cyan oval). Exits 0 once the next level (the
+ending's) is up, 1 with a line saying where the fight stuck, and the last
+pictures before it.
 
 Arguments: window id, game log, folder for screenshots, deadline (s)."""
 import math
 import os
 import subprocess
 import sys
+import threading
 import time
 
 WINDOW, LOG, SHOTS, DEADLINE = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
@@ -72,12 +78,14 @@ PITCH_UP, PITCH_DOWN = -0.6, 0.4
 def turn(dx, dy=0):
     # Moves of a few hundred pixels at most, so the pointer stays inside the
     # window before the game takes it back to the middle.
-    PITCH[0] = max(PITCH_UP, min(PITCH_DOWN, PITCH[0] + dy * RADIANS_PER_MOUSE_PIXEL))
-    HEADING[0] += dx * RADIANS_PER_MOUSE_PIXEL
+    # The heading is told as each move is made, not before: the dodging
+    # reckons with it while the keys drive.
     while dx or dy:
         sx = max(-250, min(250, dx))
         sy = max(-250, min(250, dy))
         xdo("mousemove_relative", "--", int(sx), int(sy))
+        PITCH[0] = max(PITCH_UP, min(PITCH_DOWN, PITCH[0] + sy * RADIANS_PER_MOUSE_PIXEL))
+        HEADING[0] += sx * RADIANS_PER_MOUSE_PIXEL
         dx -= sx
         dy -= sy
         time.sleep(0.12)
@@ -97,41 +105,45 @@ def placed(heading):
 def slide(seconds):
     """Slides along the pit's edge, never toward it: the weak point lies
     north, with the pit just beyond it."""
-    dodge = Dodge(keys=Dodge.AWAY_FROM_NORTH, home=-3.0)
-    end = time.time() + seconds
-    while time.time() < end:
-        dodge.step()
-        time.sleep(0.1)
+    dodge = Dodge(keys=Dodge.AWAY_FROM_NORTH, home=-3.0, circle=False)
+    time.sleep(seconds)
     dodge.stop()
 
 
-class Dodge:
-    """Keeps the vehicle sliding east and west, so that the flying enemies'
-    shots, aimed where it was, miss it. The keys move it along the camera's
-    view: the key or pair of keys nearest to the way wanted is held. From
-    the keys held, the heading and a rough speed it reckons where the
-    vehicle went, and leans the way wanted back toward where it started:
-    the pairs are up to 22 degrees off, and the heading changes with the
-    aim, which would walk it off the strip (into the pit or the tiles)."""
+class Dodge(threading.Thread):
+    """Keeps the vehicle moving, so that the flying enemies' shots, aimed
+    where it was when they fired, miss it: round a small circle (a shot
+    from any side then meets it mostly moving across its path, and it
+    never slows to turn back), or east and west along the pit's edge. The
+    keys move it along the camera's view: the key or pair of keys nearest
+    to the way wanted is held. From the keys held, the heading and its
+    speed it reckons where the vehicle went and steers back toward the
+    place it keeps to: the pairs are up to 22 degrees off, and the heading
+    changes with the aim, which would walk it off the strip (into the pit
+    or the tiles). It runs beside the picture reading, at its own pace."""
 
-    # Each way: long enough to be at speed most of the time, short enough
-    # that the open boards stay within the cannon's reach.
+    # Full speed on the floor (the drive's force against the body's drag).
+    SPEED = 19.0
+    # Round a circle this wide: near the place it keeps to, so that the
+    # boards circling the strip stay within the cannon's reach.
+    RADIUS = 6.0
+    # East and west: long enough to be at speed most of the time.
     PERIOD = 1.2
-    SPEED = 15.0
     KEYS = ({"w"}, {"w", "d"}, {"d"}, {"s", "d"}, {"s"}, {"s", "a"}, {"a"}, {"w", "a"})
     AWAY_FROM_NORTH = ({"d"}, {"s", "d"}, {"s"}, {"s", "a"}, {"a"})
 
-    def __init__(self, keys=KEYS, home=0.0):
+    def __init__(self, keys=KEYS, home=0.0, circle=True):
         """keys: the key sets it may hold (the turret facing about north);
         home: how far north of where it starts it keeps to."""
+        super().__init__(daemon=True)
         self.keys = keys
         self.home = [0.0, home]
+        self.circle = circle
         self.held = set()
-        self.east = True
-        # Half a swing first, so that it slides about where it stood.
-        self.since = time.time() - self.PERIOD / 2
-        self.last = time.time()
+        self.started = self.last = time.time()
         self.at = [0.0, 0.0]  # east, north of where it started
+        self.done = threading.Event()
+        self.start()
 
     @staticmethod
     def direction(keys):
@@ -147,41 +159,59 @@ class Dodge:
         length = math.hypot(x, y)
         return (x / length, y / length) if length else (0.0, 0.0)
 
-    def step(self):
-        now = time.time()
-        moving = self.direction(self.held)
-        self.at[0] += moving[0] * self.SPEED * (now - self.last)
-        self.at[1] += moving[1] * self.SPEED * (now - self.last)
-        self.last = now
-        if now - self.since > self.PERIOD:
-            self.east = not self.east
-            self.since = now
-        east = 1.0 if self.east else -1.0
+    def wanted(self, now):
+        """The way (east, north) to drive now."""
         off = (self.at[0] - self.home[0], self.at[1] - self.home[1])
+        if self.circle:
+            # Along the circle round the home, and back onto it.
+            angle = (now - self.started) * self.SPEED / self.RADIUS
+            on = (self.RADIUS * math.cos(angle), self.RADIUS * math.sin(angle))
+            tangent = (-math.sin(angle), math.cos(angle))
+            return (tangent[0] + (on[0] - off[0]) / self.RADIUS, tangent[1] + (on[1] - off[1]) / self.RADIUS)
+        east = 1.0 if int((now - self.started) / self.PERIOD + 0.5) % 2 == 0 else -1.0
         if abs(off[0]) > 12.0:
             east = -math.copysign(1.0, off[0])
-        wanted = (east - max(-0.5, min(0.5, off[0] / 12.0)), -max(-1.0, min(1.0, off[1] / 6.0)))
-        keys = max(self.keys, key=lambda k: sum(a * b for a, b in zip(self.direction(k), wanted)))
-        for key in self.held - keys:
+        return (east - max(-0.5, min(0.5, off[0] / 12.0)), -max(-1.0, min(1.0, off[1] / 6.0)))
+
+    def run(self):
+        try:
+            self.drive()
+        except Exception as error:  # a dead dodge leaves the vehicle a sitting target: say so
+            log("the dodging stopped: %r" % error)
+
+    def drive(self):
+        while not self.done.is_set():
+            now = time.time()
+            moving = self.direction(self.held)
+            self.at[0] += moving[0] * self.SPEED * (now - self.last)
+            self.at[1] += moving[1] * self.SPEED * (now - self.last)
+            self.last = now
+            wanted = self.wanted(now)
+            keys = max(self.keys, key=lambda k: sum(a * b for a, b in zip(self.direction(k), wanted)))
+            for key in self.held - keys:
+                xdo("keyup", "--window", WINDOW, key)
+            for key in keys - self.held:
+                xdo("keydown", "--window", WINDOW, key)
+            self.held = set(keys)
+            time.sleep(0.05)
+        for key in self.held:
             xdo("keyup", "--window", WINDOW, key)
-        for key in keys - self.held:
-            xdo("keydown", "--window", WINDOW, key)
-        self.held = set(keys)
+        self.held = set()
 
     def move_home(self, ahead):
         """Moves the place it keeps to this far the way the turret faces
-        (back when negative), at most 15 units from where it started."""
+        (back when negative), at most 8 units from where it started: the
+        strip's middle, which the boards circle, and away from the tiles."""
         heading = HEADING[0]
         self.home[0] += ahead * math.sin(heading)
         self.home[1] += ahead * math.cos(heading)
         length = math.hypot(*self.home)
-        if length > 15.0:
-            self.home = [15.0 * v / length for v in self.home]
+        if length > 8.0:
+            self.home = [8.0 * v / length for v in self.home]
 
     def stop(self):
-        for key in self.held:
-            xdo("keyup", "--window", WINDOW, key)
-        self.held = set()
+        self.done.set()
+        self.join()
 
 
 def log_count(text):
@@ -231,6 +261,7 @@ def in_hud(x, y):
 
 class Blob:
     def __init__(self, points):
+        self.points = points
         self.n = len(points)
         if self.n:
             xs = [p[0] for p in points]
@@ -294,6 +325,35 @@ def hud_shown(pixels):
 
 def board_white(r, g, b):
     return r > 215 and g > 205 and b > 180
+
+
+def board_red(r, g, b):
+    # Purer than the flying enemies' dull red.
+    return r > 120 and g < 0.16 * r and b < 0.16 * r
+
+
+def find_open_board(pixels):
+    """The largest white blob in sight with the red of its rings in or
+    beside it (the red may lie under the HUD's key): a board already hit
+    turns green and yellow with a white rim and back, and a closed one
+    shows its dark back."""
+    best = Blob([])
+    for blob in clusters(matching(pixels, board_white)):
+        if blob.n <= best.n:
+            continue
+        x0, y0, x1, y1 = blob.box
+        red = 0
+        for y in range(max(0, y0 - 3), min(H, y1 + 4)):
+            for x in range(max(0, x0 - 3), min(W, x1 + 4)):
+                # Not the health bar, nor the aim dot.
+                if (x < 460 // SCALE and y < 165 // SCALE) or (abs(x - DOT[0] // SCALE) <= 2 and
+                                                               abs(y - DOT[1] // SCALE) <= 2):
+                    continue
+                i = 3 * (y * W + x)
+                red += board_red(pixels[i], pixels[i + 1], pixels[i + 2])
+        if red >= 3:
+            best = blob
+    return best
 
 
 def weak_yellow(r, g, b):
@@ -386,6 +446,8 @@ class Fight:
         now = health(pixels)
         if now is not None and abs(now - self.health) >= 0.05:
             log("%s: health %.0f %%" % (where, 100 * now))
+            if now < self.health:
+                grab(save="%s-hit" % where)
             self.health = now
 
     def shoot_flyer(self, pixels, where):
@@ -479,19 +541,19 @@ def wait_for_hud(limit):
 
 def hit_boards(cycle):
     """Aims at each open board and fires until the third hit starts the
-    boss's damaged cinematic (its showcase hides the HUD), sliding east and
-    west all along; while no open board is in sight, shoots at the flying
+    boss's damaged cinematic (its showcase hides the HUD), driving round its
+    small circle all along; while no open board is in sight, shoots at the flying
     enemies (a board stays open for 6 s of 12, and every missed one costs
     another 12 s under their fire)."""
     where = "c%d" % cycle
     # Up toward the boards' height.
     pitch_to(-0.43)
-    state = {"shots": 0, "searching": 0, "backed": 0, "closed_in": 0}
+    state = {"shots": 0, "searching": 0, "backed": 0}
     dodge = Dodge()
 
     def step(pixels):
         FIGHT.note_health(pixels, where)
-        board = find(pixels, board_white)
+        board = find_open_board(pixels)
         if board.n < 6 and FIGHT.shoot_flyer(pixels, where):
             return
         if board.n >= 6:
@@ -501,13 +563,9 @@ def hit_boards(cycle):
             dx, dy = board.x - DOT[0], board.y - DOT[1]
             turn(int(0.7 * dx / PIXELS_PER_MOUSE_PIXEL), int(0.7 * dy / PIXELS_PER_MOUSE_PIXEL))
             # Too near under it, the cannon cannot pitch up to it: back away.
-            # Far off, a shot barely reaches it: go nearer.
             if dy < -60 and PITCH[0] <= PITCH_UP + 0.01:
                 dodge.move_home(-2.0)
                 state["backed"] += 1
-            elif board.width < 150:
-                dodge.move_home(2.0)
-                state["closed_in"] += 1
             near = max(25.0, 0.3 * board.width)
             if abs(dx) < near and abs(dy) < near:
                 click(1)
@@ -523,14 +581,10 @@ def hit_boards(cycle):
             pitch_to(-0.43)
             time.sleep(0.1)
 
-    def dodging_step(pixels):
-        dodge.step()
-        step(pixels)
-
-    play_until_showcase("hitting the boards of cycle %d" % cycle, dodging_step)
+    play_until_showcase("hitting the boards of cycle %d" % cycle, step)
     dodge.stop()
-    log("%s: the damaged cinematic started after %d shots (backed off %d times, closed in %d times)" %
-        (where, state["shots"], state["backed"], state["closed_in"]))
+    log("%s: the damaged cinematic started after %d shots (backed off %d times)" %
+        (where, state["shots"], state["backed"]))
     # The cinematic leaves the vehicle turned 45 degrees to the left of
     # north (toward +x).
     placed(-math.pi / 4)
@@ -662,7 +716,7 @@ def main():
             # boss shows its hurt face; once the HUD is back, to the strip.
             if not wait_for_hud(30):
                 stuck("the HUD did not come back after the life lost")
-            hold("w", 4.0)
+            hold("w", 4.3)
     into_the_portal()
     log("%d shots at flying enemies, %d seen" % (FIGHT.flyer_shots, FIGHT.flyers_seen))
     return 0

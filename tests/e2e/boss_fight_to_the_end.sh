@@ -4,19 +4,15 @@
 # screen shows (boss_fight_to_the_end.py): over the bridge onto the
 # activator, the three open boards hit from the strip before the pit, the
 # mine thrown on the weak point, three times, then into the final portal,
-# which leads to the ending's level. The player slides to and fro under the
-# boards and shoots back at the boss's flying enemies, but with their shipped
-# damage it lives through all three cycles in fewer than half of the runs, so
-# in this test's copy their bullets do no harm (the missiles still do).
+# which leads to the ending's level. The player drives round a small circle
+# under the boards, so that the flying enemies' shots miss it, and shoots
+# back at them; their bullets do their shipped damage.
 source "$(dirname "$0")/lib.sh"
 
 artifacts="${ROVLET_ARTIFACTS:-$PWD/artifacts}/boss-fight"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 use_level_as_menu BossArena
-bullet="$WORK/assets/Archetypes/TurretBullet.json"
-sed -i -e 's/"mDamage" : 10.0/"mDamage" : 0.0/' "$bullet"
-grep -q '"mDamage" : 0.0' "$bullet" || fail "could not make the flying enemies' bullets harmless in the test copy"
 
 start_game
 wait_for_window
