@@ -3,8 +3,8 @@ moves on the game's window, from what the screen shows: drives over the
 bridge onto the activator and on to the strip before the pit, where the
 boards circle; drives round a small circle there, so that the flying
 enemies' shots miss, while it turns and pitches the cannon onto each open
-board (its white rings) and fires, backing off from a board above the
-cannon's reach and closing in on a far one; while no board is open it
+board (red and white rings) and fires, backing off from a board above the
+cannon's reach; while no board is open it
 shoots at the flying enemies the boss calls in (small round blobs of their
 dull red), aimed at the middle of their bobbing; after the third hit drives
 up to the weak point (its yellow sphere) and throws a mine on it, sliding
