@@ -9,6 +9,7 @@
 #include "vexlorengine/graphics/ModelRenderer.h"
 #include "vexlorengine/graphics/ParticleSystem.h"
 #include "vexlorengine/physics/Collider.h"
+#include "vexlorengine/physics/RigidBody.h"
 
 #include <imgui.h>
 
@@ -50,6 +51,12 @@ void MinigamePortal::PlaceVehicle() const {
     if (!mVehicle) return;
     mVehicle->mTransform.SetWorldPosition(mFinalPosition);
     mVehicle->mTransform.SetWorldRotationEuler(glm::vec3(0.0f));
+    // Put down at rest: the speed it had when the game ended would carry it
+    // on from its place before the portal while the showcase holds it.
+    if (auto* body = mVehicle->GetComponent<RigidBody>()) {
+        body->mVelocity = glm::vec3(0.0f);
+        body->mForce = glm::vec3(0.0f);
+    }
     GameObject* turret = mVehicle->FindChildByName("DurvoTurret");
     if (!turret) return;
     turret->mTransform.SetWorldRotationEuler(glm::vec3(0.0f));

@@ -124,7 +124,7 @@ TEST_F(MinigameTest, PropellersTurnAboutTheirChosenLocalAxes) {
     }
 }
 
-TEST_F(MinigameTest, ThePortalShowsOnlyForItsOwnShowcaseAndOpensWhenTheVehicleIsFree) {
+TEST_F(MinigameTest, ThePortalShowsOnlyForItsOwnShowcasePutsTheVehicleDownAtRestAndOpensWhenItIsFree) {
     GameObject* portalObject = Make("FinalPortal", nullptr, glm::vec3(0.0f, 0.0f, -60.0f));
     auto* model = Attach<ModelRenderer>(portalObject);
     Collider* collider = AddBox(portalObject, 15, glm::vec3(4.0f));
@@ -146,7 +146,12 @@ TEST_F(MinigameTest, ThePortalShowsOnlyForItsOwnShowcaseAndOpensWhenTheVehicleIs
     EXPECT_FALSE(collider->mEnabled) << "not before it was shown";
 
     EventDispatcher::Instance()->Trigger(DurvoBlockEvent(true));
+    // Still driving when the game ends: it is put down at rest.
+    mBody->mVelocity = glm::vec3(12.0f, 0.0f, -5.0f);
+    mBody->mForce = glm::vec3(300.0f, 0.0f, 0.0f);
     EventDispatcher::Instance()->Trigger(CameraShowcaseEvent("FinalPortal"));
+    EXPECT_EQ(mBody->mVelocity, glm::vec3(0.0f));
+    EXPECT_EQ(mBody->mForce, glm::vec3(0.0f));
     EXPECT_TRUE(portal->mShown);
     EXPECT_TRUE(model->mVisible);
     EXPECT_TRUE(particles->mVisible);
